@@ -55,7 +55,7 @@ TEST(Json, AUserRecordSurvivesAWriteAndARead) {
     const json::value stored = ToJson(user);
     EXPECT_EQ(stored.at_pointer("/data/payouts/p1/price"), 0.1);
     EXPECT_TRUE(FromJson<UserNode>(stored) == user);
-    EXPECT_EQ(JsonText(json::object{{"name", QString("Ż")}}), R"({"name":"Ż"})");
+    EXPECT_EQ(JsonText(JsonObject({{"name", QString("Ż")}, {"kind", "skin"}})), R"({"name":"Ż","kind":"skin"})");
 }
 
 }  // namespace

@@ -8,12 +8,6 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-QT_BEGIN_NAMESPACE
-void tag_invoke(json::value_from_tag, json::value& out, const QString& text) {
-    out = text.toStdString();
-}
-QT_END_NAMESPACE
-
 std::optional<json::value> ParseJson(std::string_view text) {
     json::error_code error;
     json::value value = json::parse(text, error);
@@ -23,6 +17,12 @@ std::optional<json::value> ParseJson(std::string_view text) {
 
 std::string JsonText(const json::value& value) {
     return json::serialize(value);
+}
+
+json::object JsonObject(std::initializer_list<JsonField> fields) {
+    json::object object(fields.size());
+    for (const JsonField& field : fields) object.insert_or_assign(field.key, field.value);
+    return object;
 }
 
 namespace json_codec {
@@ -99,6 +99,18 @@ json::value Write(double in) {
 
 json::value Write(const QString& in) {
     return in.isNull() ? json::value() : json::value(in.toStdString());
+}
+
+json::value Write(const char* in) {
+    return json::value(in);
+}
+
+json::value Write(const std::string& in) {
+    return json::value(in);
+}
+
+json::value Write(const json::array& in) {
+    return in;
 }
 
 json::value Write(const json::value& in) {

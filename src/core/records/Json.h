@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <boost/describe.hpp>
 #include <boost/json/value.hpp>
-#include <boost/json/value_from.hpp>
 #include <boost/mp11/algorithm.hpp>
 
 #include "core/records/OrderedMap.h"
@@ -25,11 +24,6 @@ namespace json = boost::json;
 
 /// Records compare field by field.
 using boost::describe::operators::operator==;
-
-/// Lets a QString stand in a JSON literal: `json::object{{"id", id}}`.
-QT_BEGIN_NAMESPACE
-void tag_invoke(json::value_from_tag, json::value& out, const QString& text);
-QT_END_NAMESPACE
 
 inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.empty() ? "" : utf8.data(), qsizetype(utf8.size()));
@@ -76,8 +70,11 @@ json::value Write(T in) {
 json::value Write(float in);
 json::value Write(double in);
 json::value Write(const QString& in);
+json::value Write(const char* in);
+json::value Write(const std::string& in);
 json::value Write(const json::value& in);
 json::value Write(const json::object& in);
+json::value Write(const json::array& in);
 template <class T>
 json::value Write(const std::optional<T>& in);
 template <class T>
@@ -162,7 +159,7 @@ json::value Write(const T& in) {
 /// A field that is null, and starts as null, is left out: it reads back the same.
 template <Record T>
 json::value Write(const T& in) {
-    static const T start{};
+    [[maybe_unused]] static const T start{};
     json::object out;
     boost::mp11::mp_for_each<Fields<T>>([&](auto field) {
         json::value value = Write(in.*field.pointer);
@@ -177,6 +174,17 @@ template <class T>
 json::value ToJson(const T& value) {
     return json_codec::Write(value);
 }
+
+struct JsonField {
+    template <class T>
+    JsonField(std::string_view key, const T& value) : key(key), value(ToJson(value)) {}
+
+    std::string_view key;
+    json::value value;
+};
+
+/// An object of anything that the codec writes: `JsonObject({{"payout_id", id}, {"item", item}})`.
+json::object JsonObject(std::initializer_list<JsonField> fields);
 
 /// Nothing when the value is null or of the wrong type for a T.
 template <class T>

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QObject>
+
+#include "platform/runtime/Callback.h"
+#include "platform/runtime/FrameLoop.h"
+#include "platform/runtime/Property.h"
+#include "platform/runtime/Routine.h"
+#include "platform/runtime/Singleton.h"
+
+/// A node of the app's tree. It is shown while it and all its ancestors are active, and only then takes the frame tick.
+/// Its name is its class's name unless it sets another.
+class Component : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool active READ IsActive NOTIFY activeChanged FINAL)
+    Q_PROPERTY(bool shown READ IsShown NOTIFY shownChanged FINAL)
+
+public:
+    ~Component() override;
+
+    QString Name() const { return objectName(); }
+    bool IsActive() const { return m_Active; }
+    bool IsShown() const { return m_Shown; }
+    void SetActive(bool active);
+
+    /// Makes a child that lives as long as this component.
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        T* child = new T(std::forward<Args>(args)...);
+        Adopt(*child);
+        return *child;
+    }
+
+    /// Hides the component now and deletes it once nothing of it is running.
+    void Destroy();
+
+    /// Runs the routine up to its first wait. It ends, at the latest, with this component.
+    RoutineHandle Start(Routine routine);
+    /// The same, but it also ends when this component is hidden, and does not start if it is.
+    RoutineHandle StartWhileShown(Routine routine);
+
+Q_SIGNALS:
+    void activeChanged();
+    void shownChanged();
+
+protected:
+    /// Each time it becomes shown, at once.
+    virtual void OnShow() {}
+    /// Once, in the first frame in which it is shown, before the `Update` of any component.
+    virtual void OnStart() {}
+    /// Every frame while it is shown.
+    virtual void Update() {}
+    /// Each time it stops being shown, also when its scene unloads.
+    virtual void OnHide() {}
+
+    /// Makes this the top of a tree, which is shown without a parent.
+    void BecomeRoot();
+
+private:
+    friend class FrameLoop;
+
+    void Adopt(Component& child);
+    void RefreshShown();
+    void StartOnce();
+    RoutineHandle Launch(Routine routine, bool endsOnHide);
+
+    bool m_Active = true;
+    bool m_Shown = false;
+    bool m_Root = false;
+    bool m_Started = false;
+    std::vector<std::shared_ptr<RunningRoutine>> m_Routines;
+};
