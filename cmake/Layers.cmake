@@ -16,7 +16,7 @@ function(add_layer name)
     string(TOUPPER ${initial} initial)
 
     find_sources(sources ${folder})
-    list(FILTER sources EXCLUDE REGEX "/core/records/|/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/core/records/|/platform/json/|/main\\.cpp$")
     file(GLOB_RECURSE views CONFIGURE_DEPENDS ${folder}/*.qml)
 
     # A module has no subfolders of its own, so its views see each other without imports.

@@ -19,11 +19,12 @@ public:
     requires(!std::is_member_function_pointer_v<Function>) Callback(const QObject* owner, Function function)
         : m_Owner(owner), m_Function(std::move(function)) {}
 
-    template <class Owner, class Method>
-    requires std::is_member_function_pointer_v<Method> Callback(Owner* owner, Method method)
+    template <class Object, class Method>
+    requires std::is_member_function_pointer_v<Method> Callback(Object* owner, Method method)
         : m_Owner(owner), m_Function(std::bind_front(method, owner)) {}
 
     explicit operator bool() const { return m_Owner && m_Function; }
+    const QObject* Owner() const { return m_Owner; }
 
     void operator()(Args... args) const {
         // On a copy, so that the function may replace the callback that it is stored in.

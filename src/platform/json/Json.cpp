@@ -1,4 +1,4 @@
-#include "core/records/Json.h"
+#include "platform/json/Json.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+namespace Utils {
+
+bool ValidateRobloxNickname(const QString& name);
+
+/// Drops the words that hold one of the phrases, unless that leaves none.
+QString FilterDisplayName(QString name, const QStringList& phrases);
+/// With the phrases that remote config blocks.
+QString FilterDisplayName(const QString& name);
+
+/// Whether `option` contains `search`.
+bool CheckStringsMatch(QString search, QString option, bool toLower, bool trimNonAlphaNumericalChars);
+
+}  // namespace Utils

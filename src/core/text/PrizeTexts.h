@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QColor>
+#include <QMap>
+
+namespace Utils {
+
+// By index, as the market's data spells them.
+const QMap<int, QString>& GetAllConditions();
+const QMap<int, QString>& GetAllRarities();
+
+QString GetCoinsRewardTitle(const QString& provider);
+QString GetCurrencyNameSprite(const QString& currency);
+QColor GetCurrencyColor(const QString& currency);
+/// A "resources://" address; empty when the type has no picture.
+QString GetPayoutTypeIcon(const QString& payoutType);
+/// Puts the Robux sign in place of the word.
+QString ProcessPayoutName(QString name, bool allowColor);
+
+}  // namespace Utils
