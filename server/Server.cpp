@@ -1,0 +1,69 @@
+#include "server/Server.h"
+
+#include "server/Backend.h"
+#include "server/Router.h"
+#include "server/functions/Functions.h"
+#include "server/http/HttpServer.h"
+#include "server/jobs/Scheduler.h"
+
+namespace server {
+namespace {
+
+std::string ListeningUrl(const std::string& host, uint16_t port) {
+    const bool isV6 = host.find(':') != std::string::npos;
+    return "http://" + (isV6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
+}
+
+Settings WithPublicUrl(Settings settings, const std::string& fallback) {
+    if (settings.publicUrl.empty()) settings.publicUrl = fallback;
+    return settings;
+}
+
+}  // namespace
+
+struct Server::Parts {
+    Parts(const Settings& settings, const std::vector<Function>& functions)
+        : http(settings),
+          url(ListeningUrl(settings.host, http.Port())),
+          backend(WithPublicUrl(settings, url), functions),
+          router(backend),
+          scheduler(backend) {}
+
+    // The network stops first but is destroyed last, since the backend holds on to connections.
+    ~Parts() { http.Stop(); }
+
+    HttpServer http;
+    std::string url;
+    Backend backend;
+    Router router;
+    Scheduler scheduler;
+};
+
+Server::Server(Settings settings) : Server(std::move(settings), AllFunctions()) {}
+
+Server::Server(Settings settings, const std::vector<Function>& functions)
+    : m_Parts(std::make_unique<Parts>(Completed(std::move(settings)), functions)) {
+    RunJobs();
+    if (m_Parts->backend.settings.periodicJobs) m_Parts->scheduler.RunPeriodically();
+    m_Parts->http.Start(std::bind_front(&Router::Handle, &m_Parts->router), m_Parts->backend.live);
+}
+
+Server::~Server() = default;
+
+uint16_t Server::Port() const {
+    return m_Parts->http.Port();
+}
+
+const std::string& Server::Url() const {
+    return m_Parts->url;
+}
+
+void Server::RunJobs() {
+    m_Parts->scheduler.RunAll();
+}
+
+Backend& Server::GetBackend() {
+    return m_Parts->backend;
+}
+
+}  // namespace server

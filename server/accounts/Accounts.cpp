@@ -1,0 +1,82 @@
+#include "server/accounts/Accounts.h"
+
+#include <algorithm>
+
+#include "server/accounts/Tokens.h"
+#include "server/calls/RememberedAnswer.h"
+
+namespace server {
+namespace {
+
+constexpr int kCredentialInUse = 10;
+constexpr int kUidLength = 28;
+constexpr char kUidAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+
+Path AccountPath(const QString& uid) {
+    return Path("System/Accounts") / uid;
+}
+Path CredentialPath(const QString& key) {
+    return Path("System/Credentials") / key;
+}
+
+/// Anybody can have the sandbox vouch for any subject, so its identities never meet the real providers'.
+QString CredentialKey(const Identity& identity) {
+    const QString name = (identity.sandbox ? "sandbox:" : "") + identity.provider + ' ' + identity.subject;
+    return ToQString(Sha256Hex(name.toStdString()));
+}
+
+}  // namespace
+
+Account GetAccount(TreeReader& tree, const QString& uid) {
+    auto account = tree.Find<Account>(AccountPath(uid));
+    if (!account) throw NotFound("There is no such user");
+    return std::move(*account);
+}
+
+bool IsBanned(TreeReader& tree, const QString& uid) {
+    return tree.Get(UserPath(uid) / "banned") == true;
+}
+
+QString CreateAccount(Transaction& tx) {
+    const QString uid = tx.Random().Code(kUidLength, kUidAlphabet);
+    tx.CreateUser(uid).signInProvider = "anonymous";
+    tx.Set(AccountPath(uid), Account{.createdAt = tx.Now()});
+    return uid;
+}
+
+std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity) {
+    return tree.Find<QString>(CredentialPath(CredentialKey(identity)));
+}
+
+void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity) {
+    const std::optional<QString> holder = FindAccountOf(tx, identity);
+    if (holder && *holder != uid) throw Conflict("Another account holds this credential", kCredentialInUse);
+
+    Account account = GetAccount(tx, uid);
+    UserNode::Data& data = tx.User(uid);
+    const LinkedProvider entry{identity.provider, identity.subject, identity.name, identity.email, identity.photoURL};
+    const auto linked = std::ranges::find(account.providers, identity.provider, &LinkedProvider::providerId);
+    if (linked == account.providers.end()) {
+        account.providers.push_back(entry);
+        account.credentials.push_back(CredentialKey(identity));
+        tx.Set(CredentialPath(account.credentials.back()), uid);
+        data.identities.push_back(identity.provider);
+    } else if (holder) {
+        *linked = entry;
+    } else {
+        throw Conflict("This account is already linked to another account of that provider");
+    }
+    data.signInProvider = identity.provider;
+    tx.Set(AccountPath(uid), account);
+}
+
+void RemoveAccount(Transaction& tx, const QString& uid) {
+    const Account account = GetAccount(tx, uid);
+    for (const QString& key : account.credentials) tx.Remove(CredentialPath(key));
+    tx.Remove(AccountPath(uid));
+    tx.Remove(RememberedAnswersOf(uid));
+    EndTokens(tx, uid);
+    tx.RemoveUser(uid);
+}
+
+}  // namespace server

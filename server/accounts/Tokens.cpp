@@ -1,0 +1,91 @@
+#include "server/accounts/Tokens.h"
+
+#include <algorithm>
+
+#include "server/base/Crypto.h"
+
+namespace server {
+namespace {
+
+struct TokenRecord {
+    QString refreshedBy;  // of an ID token: the digest of its refresh token. A refresh token has none.
+    int64_t expiresAt = 0;
+};
+BOOST_DESCRIBE_STRUCT(TokenRecord, (), (refreshedBy, expiresAt))
+
+const Path kTokens = "System/Tokens";
+
+Path TokensOf(const QString& uid) {
+    return kTokens / uid;
+}
+
+struct StoredToken {
+    QString uid;
+    Path path;
+    TokenRecord record;
+};
+
+std::optional<StoredToken> FindToken(TreeReader& tree, std::string_view token) {
+    const std::string_view owner = token.substr(0, token.find('.'));
+    const auto isPlain = [](unsigned char c) { return c < 0x80 && std::isalnum(c); };
+    if (owner.empty() || owner.size() > 64 || !std::ranges::all_of(owner, isPlain)) return std::nullopt;
+
+    const QString uid = ToQString(owner);
+    const Path path = TokensOf(uid) / Sha256Hex(token);
+    const auto record = tree.Find<TokenRecord>(path);
+    if (!record) return std::nullopt;
+    return StoredToken{uid, path, *record};
+}
+
+std::string NewToken(Transaction& tx, const QString& uid) {
+    return uid.toStdString() + '.' + Base64Url(tx.Random().Bytes(32));
+}
+
+}  // namespace
+
+SignedIn Authenticate(TreeReader& tree, std::string_view idToken, int64_t now) {
+    const auto token = FindToken(tree, idToken);
+    if (!token || token->record.refreshedBy.isEmpty() || token->record.expiresAt <= now) {
+        throw Unauthenticated("The ID token is not valid, or has expired");
+    }
+    return {token->uid, token->path, token->record.expiresAt};
+}
+
+std::optional<QString> OwnerOfTokenRecord(const Path& path) {
+    if (path.Prefix(2) != kTokens) return std::nullopt;
+    return ToQString(path.Segments().at(2));
+}
+
+std::string IssueRefreshToken(Transaction& tx, const QString& uid) {
+    std::string token = NewToken(tx, uid);
+    tx.Set(TokensOf(uid) / Sha256Hex(token), TokenRecord());
+    return token;
+}
+
+std::string IssueIdToken(Transaction& tx, const QString& uid, std::string_view refreshToken) {
+    std::string token = NewToken(tx, uid);
+    const TokenRecord record{ToQString(Sha256Hex(refreshToken)), tx.Now() + kIdTokenLifetime.count()};
+    tx.Set(TokensOf(uid) / Sha256Hex(token), record, kIdTokenLifetime);
+    return token;
+}
+
+QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken) {
+    const auto token = FindToken(tree, refreshToken);
+    if (!token || !token->record.refreshedBy.isEmpty()) throw Unauthenticated("The refresh token is not valid");
+    return token->uid;
+}
+
+void SignOut(Transaction& tx, std::string_view refreshToken) {
+    const auto token = FindToken(tx, refreshToken);
+    if (!token) return;
+    const QString digest = ToQString(token->path.Name());
+    for (const auto& [key, record] : tx.Children<TokenRecord>(TokensOf(token->uid))) {
+        if (key == digest || record.refreshedBy == digest) tx.Remove(TokensOf(token->uid) / key);
+    }
+}
+
+void EndTokens(Transaction& tx, const QString& uid) {
+    tx.Remove(TokensOf(uid));
+}
+
+}  // namespace server

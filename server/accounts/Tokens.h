@@ -1,0 +1,36 @@
+#pragma once
+
+// The server's own tokens: the user's id, a dot, and random bytes. Only their digests are stored, so a copy of the
+// database signs nobody in, and removing the stored record ends a token at once in every process.
+
+#include "server/money/Transaction.h"
+
+namespace server {
+
+inline constexpr std::chrono::seconds kIdTokenLifetime = std::chrono::hours(1);
+
+/// Proof that a request comes from a user.
+struct SignedIn {
+    QString uid;
+    Path record;  // when this document is removed, the token has ended
+    int64_t expiresAt = 0;
+};
+
+/// Throws a 401 for a token that is unknown, ended or expired.
+SignedIn Authenticate(TreeReader& tree, std::string_view idToken, int64_t now);
+
+/// Whose token the document at `path` stands for, if it is such a record.
+std::optional<QString> OwnerOfTokenRecord(const Path& path);
+
+/// A refresh token lasts until it is signed out: it is all that a guest has.
+std::string IssueRefreshToken(Transaction& tx, const QString& uid);
+std::string IssueIdToken(Transaction& tx, const QString& uid, std::string_view refreshToken);
+/// Throws a 401 for a token that is unknown or ended.
+QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken);
+
+/// Ends the refresh token and the ID tokens that came from it, with their live connections.
+void SignOut(Transaction& tx, std::string_view refreshToken);
+/// Ends all of the user's tokens and live connections.
+void EndTokens(Transaction& tx, const QString& uid);
+
+}  // namespace server

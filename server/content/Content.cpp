@@ -1,0 +1,73 @@
+#include "server/content/Content.h"
+
+#include <algorithm>
+
+#include "server/base/Errors.h"
+#include "server/base/Files.h"
+#include "server/tree/Layout.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Keys are left alone, so that "UrlAbbreviations" can map "{server}" to the address for the URLs in stored nodes.
+void FillInAddress(json::value& value, const QString& address) {
+    if (json::object* object = value.if_object()) {
+        for (auto& entry : *object) FillInAddress(entry.value(), address);
+    } else if (json::array* array = value.if_array()) {
+        for (json::value& entry : *array) FillInAddress(entry, address);
+    } else if (json::string* text = value.if_string(); text && text->find("{server}") != json::string::npos) {
+        *text = ToQString(*text).replace("{server}", address).toStdString();
+    }
+}
+
+EditionContent ReadEdition(const fs::path& folder, const QString& address) {
+    const auto read = [&](const char* name) {
+        json::value value = ReadJsonFile(folder / name);
+        FillInAddress(value, address);
+        return value;
+    };
+    const auto readObject = [&](const char* name) {
+        json::value value = read(name);
+        if (!value.is_object()) throw std::runtime_error((folder / name).string() + ": must hold a JSON object");
+        return std::move(value.get_object());
+    };
+
+    EditionContent content{readObject("server-config.json"), readObject("remote-config.json")};
+    if (fs::exists(folder / "rules.json")) content.rules = readObject("rules.json");
+    if (fs::exists(folder / "quiz.json")) content.quiz = read("quiz.json");
+    return content;
+}
+
+}  // namespace
+
+AppVariant EditionOfPackage(const QString& packageId) {
+    for (const AppVariant edition : kEditions) {
+        if (PackageId(edition) == packageId) return edition;
+    }
+    throw BadRequest("\"packageId\" names no edition");
+}
+
+Content::Content(const fs::path& folder, const std::string& publicUrl) {
+    for (const char* name : {"skins", "robux"}) m_Editions.push_back(ReadEdition(folder / name, ToQString(publicUrl)));
+}
+
+std::vector<SeedNode> ReadSeedNodes(const fs::path& contentFolder) {
+    const fs::path folder = contentFolder / "nodes";
+    std::vector<SeedNode> nodes;
+    if (!fs::exists(folder)) return nodes;
+
+    for (const fs::path& file : fs::recursive_directory_iterator(folder)) {
+        if (file.extension() != ".json") continue;
+        const Path path = Path::Parse(file.lexically_relative(folder).replace_extension().generic_string());
+        if (!OperatorMayUse(path) || path.Prefix(1) == "Users") {
+            throw std::runtime_error(file.string() + ": " + path.Text() + " is not a node that content can fill");
+        }
+        nodes.push_back({file, path, ReadJsonFile(file)});
+    }
+    std::ranges::sort(nodes, {}, [](const SeedNode& node) { return node.path.Text(); });
+    return nodes;
+}
+
+}  // namespace server

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+
+#include "core/records/UserNode.h"
+#include "server/base/Errors.h"
+#include "server/base/Random.h"
+#include "server/tree/TreeWriter.h"
+
+namespace server {
+
+struct PushMessage {
+    QString uid;
+    std::string json;
+};
+
+/// What live connections hear of a transaction, once it is durable.
+struct Effects {
+    std::vector<Change> changes;
+    std::vector<PushMessage> pushes;
+};
+
+/// The only way to change anything. Transactions run one after another, so what one has read stays true until it
+/// ends, and an exception (a refusal is one) undoes all of it. Nothing slow belongs inside: everybody waits.
+class Transaction : public TreeReader {
+public:
+    Transaction(StoreWriter& store, RandomSource& random, std::chrono::system_clock::time_point now);
+
+    /// Unix seconds; the same for the whole transaction.
+    int Now() const;
+    RandomSource& Random() { return m_Random; }
+    /// A unique key that sorts by time.
+    QString NewId() { return m_Random.TimeSortedId(m_Now); }
+
+    /// The user's `data`, to read and change in place; it is stored when the transaction ends. A 404 for an unknown
+    /// user. `coins` changes through Credit and Debit only: anything else fails the transaction.
+    UserNode::Data& User(const QString& uid);
+    bool HasUser(const QString& uid);
+    /// The half that the app writes. Good for a name or a picture, never for a decision about money.
+    UserNode::UserManaged Profile(const QString& uid);
+
+    /// Refuses with "SERVER_ERROR" when the balance would overflow. An amount is never negative.
+    void Credit(const QString& uid, int64_t coins, const QString& reason);
+    /// Refuses with "NOT_ENOUGH_COINS".
+    void Debit(const QString& uid, int64_t coins, const QString& reason);
+
+    /// Replaces a node other than a user's `data`. With a lifetime, its document is pruned within a minute or so of
+    /// that time; where the exact moment matters, store it as well and check it.
+    template <class T>
+    void Set(const Path& path, const T& value, std::optional<std::chrono::seconds> lifetime = {}) {
+        SetJson(path, ToJson(value), lifetime);
+    }
+    void Remove(const Path& path) { SetJson(path, nullptr, {}); }
+
+    /// Sends `{"push": message}` to the user's live connections, if there are any.
+    void Push(const QString& uid, const json::value& message);
+
+    // For the server's own machinery.
+    UserNode::Data& CreateUser(const QString& uid);
+    /// Removes all of "Users/{uid}", and books the coins that were left as forfeited.
+    void RemoveUser(const QString& uid);
+    int RemoveExpired(int limit) { return m_Tree.RemoveExpired(Now(), limit); }
+    void UpdateIndexes() { m_Tree.UpdateIndexes(); }
+    /// Undoes everything so far and carries on. References from User() end here.
+    void RollBack();
+    Effects Finish();
+
+private:
+    struct OpenUser {
+        UserNode::Data data;
+        UserNode::Data stored;
+        int balance = 0;  // by the ledger
+    };
+
+    OpenUser& Open(const QString& uid);
+    void Book(const QString& uid, int amount, const QString& reason);
+    void SetJson(const Path& path, json::value value, std::optional<std::chrono::seconds> lifetime);
+
+    StoreWriter& m_Store;
+    TreeWriter m_Tree;
+    RandomSource& m_Random;
+    std::chrono::system_clock::time_point m_Now;
+    std::map<QString, OpenUser> m_Users;
+    std::vector<PushMessage> m_Pushes;
+};
+
+}  // namespace server

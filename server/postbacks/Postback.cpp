@@ -1,0 +1,61 @@
+#include "server/postbacks/Postback.h"
+
+#include <future>
+
+#include "server/Backend.h"
+#include "server/Routes.h"
+
+namespace server {
+namespace {
+
+const Sender& FindSender(const QString& name) {
+    const std::string key = SenderKey(name);
+    for (const Sender& sender : AllSenders()) {
+        if (SenderKey(sender.name) == key) return sender;
+    }
+    throw NotFound("There is no such sender");
+}
+
+std::string Signature(const Secrets& secrets, const Sender& sender, std::string_view body) {
+    const auto own = secrets.postbackBySender.find(SenderKey(sender.name));
+    return HmacSha256Hex(own == secrets.postbackBySender.end() ? secrets.postback : own->second, body);
+}
+
+void Receive(Backend& backend, const Sender& sender, std::string_view text, std::string_view signature,
+             const Respond& respond) {
+    if (!SameSecret(signature, Signature(backend.settings.secrets, sender, text))) {
+        throw Forbidden("X-Signature is not the HMAC-SHA256 of the body");
+    }
+    Arguments body = Arguments::Parse(text);
+    const Path receipt = Path("System/Postbacks") / SenderKey(sender.name) / Sha256Hex(body.Text("id").toStdString());
+
+    backend.committer.Submit(
+        [&backend, &sender, receipt, body = std::move(body)](Transaction& tx) {
+            if (tx.Exists(receipt)) return;
+            tx.Set(receipt, tx.Now(), sender.memory);
+            Postback postback{backend, tx, sender.name, body};
+            sender.receive(postback);
+        },
+        [respond](std::exception_ptr error) { respond(error ? ErrorResponse(error) : JsonResponse(json::object())); });
+}
+
+}  // namespace
+
+std::string SenderKey(const QString& name) {
+    return name.toLower().remove(' ').remove('-').toStdString();
+}
+
+void ReceivePostback(Backend& backend, const Request& request, const Respond& respond) {
+    Receive(backend, FindSender(ToQString(request.captures[0])), request.body, request.Header("X-Signature"), respond);
+}
+
+Response DeliverPostback(Backend& backend, const QString& senderName, const json::object& body) {
+    const Sender& sender = FindSender(senderName);
+    const std::string text = JsonText(body);
+    const auto answer = std::make_shared<std::promise<Response>>();
+    Receive(backend, sender, text, Signature(backend.settings.secrets, sender, text),
+            [answer](Response response) { answer->set_value(std::move(response)); });
+    return answer->get_future().get();
+}
+
+}  // namespace server

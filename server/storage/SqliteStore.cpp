@@ -1,0 +1,202 @@
+#include "server/storage/SqliteStore.h"
+
+#include <mutex>
+
+#include "server/base/Errors.h"
+#include "server/storage/Sqlite.h"
+
+namespace server {
+namespace {
+
+/// Step N takes the schema from version N to N + 1. Add steps; never edit one that has been released.
+constexpr const char* kMigrations[] = {R"(
+    CREATE TABLE documents (
+        parent TEXT NOT NULL, name TEXT NOT NULL, expires_at INTEGER, json TEXT NOT NULL,
+        UNIQUE (parent, name));
+    CREATE INDEX documents_by_expiry ON documents (expires_at) WHERE expires_at IS NOT NULL;
+
+    CREATE TABLE sort_keys (
+        parent TEXT NOT NULL, name TEXT NOT NULL, field TEXT NOT NULL, bytes BLOB NOT NULL,
+        PRIMARY KEY (parent, name, field)) WITHOUT ROWID;
+    CREATE INDEX sort_keys_in_order ON sort_keys (parent, field, bytes, name);
+
+    CREATE TABLE ledger (
+        id INTEGER PRIMARY KEY, uid TEXT NOT NULL, amount INTEGER NOT NULL,
+        balance INTEGER NOT NULL CHECK (balance >= 0), reason TEXT NOT NULL, time INTEGER NOT NULL);
+
+    CREATE TABLE revision (number INTEGER NOT NULL);
+    INSERT INTO revision VALUES (0);
+)"};
+
+void Migrate(sqlite::Connection& db) {
+    const int64_t newest = std::ssize(kMigrations);
+    db.InTransaction("BEGIN IMMEDIATE", [&] {
+        const int64_t version = db.QueryInteger("PRAGMA user_version");
+        if (version > newest) throw StoreError("The database was written by a newer server");
+        for (int64_t step = version; step < newest; ++step) {
+            db.RunScript(kMigrations[step]);
+            db.RunScript("PRAGMA user_version = " + std::to_string(step + 1));
+        }
+    });
+}
+
+/// A path as its parent's path and its own name.
+std::pair<std::string_view, std::string_view> Split(std::string_view path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos) return {"", path};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::string Join(const std::string& parent, const std::string& name) {
+    return parent.empty() ? name : parent + '/' + name;
+}
+
+class Session final : public StoreWriter {
+public:
+    explicit Session(sqlite::Connection& db) : m_Db(db) {}
+
+    int64_t Revision() override { return m_Db.QueryInteger("SELECT number FROM revision"); }
+
+    std::optional<std::string> Get(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        auto rows = m_Db.Query("SELECT json FROM documents WHERE parent = ? AND name = ?", parent, name);
+        return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    }
+
+    void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) override {
+        // '0' is the character after '/'.
+        auto rows = m_Db.Query(
+            "SELECT parent, name, json FROM documents WHERE parent = ?1 UNION ALL "
+            "SELECT parent, name, json FROM documents WHERE parent > ?1 || '/' AND parent < ?1 || '0'",
+            path);
+        while (rows.Next()) visit({Join(rows.Text(0), rows.Text(1)), rows.Text(2)});
+    }
+
+    std::vector<Document> Scan(const std::string& collection, const Range& range) override {
+        auto rows = range.field.empty() ? ScanByName(collection, range) : ScanByField(collection, range);
+        std::vector<Document> documents;
+        while (rows.Next()) documents.push_back({Join(collection, rows.Text(0)), rows.Text(1)});
+        return documents;
+    }
+
+    std::vector<std::string> ExpiredPaths(int64_t now, int limit) override {
+        auto rows = m_Db.Query("SELECT parent, name FROM documents WHERE expires_at <= ? LIMIT ?", now, limit);
+        std::vector<std::string> paths;
+        while (rows.Next()) paths.push_back(Join(rows.Text(0), rows.Text(1)));
+        return paths;
+    }
+
+    std::map<std::string, int64_t> LedgerSums() override {
+        auto rows = m_Db.Query("SELECT uid, sum(amount) FROM ledger GROUP BY uid");
+        std::map<std::string, int64_t> sums;
+        while (rows.Next()) sums.emplace(rows.Text(0), rows.Integer(1));
+        return sums;
+    }
+
+    void Put(const Document& document, std::optional<int64_t> expiresAt) override {
+        const auto [parent, name] = Split(document.path);
+        m_Db.Run(
+            "INSERT INTO documents (parent, name, expires_at, json) VALUES (?, ?, ?, ?) ON CONFLICT (parent, name) "
+            "DO UPDATE SET json = excluded.json, expires_at = coalesce(excluded.expires_at, expires_at)",
+            parent, name, expiresAt, document.json);
+    }
+
+    void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("DELETE FROM sort_keys WHERE parent = ? AND name = ?", parent, name);
+        for (const SortKey& key : keys) {
+            m_Db.Run("INSERT INTO sort_keys VALUES (?, ?, ?, ?)", parent, name, key.field, sqlite::Blob{key.bytes});
+        }
+    }
+
+    void Erase(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("DELETE FROM documents WHERE parent = ? AND name = ?", parent, name);
+        SetSortKeys(path, {});
+    }
+
+    void Append(const LedgerEntry& entry) override {
+        m_Db.Run("INSERT INTO ledger (uid, amount, balance, reason, time) VALUES (?, ?, ?, ?, ?)", entry.uid,
+                 entry.amount, entry.balance, entry.reason, entry.time);
+    }
+
+    void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
+    void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
+    void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
+
+    int64_t AdvanceRevision() override {
+        m_Db.Run("UPDATE revision SET number = number + 1");
+        return Revision();
+    }
+
+private:
+    sqlite::Rows ScanByName(const std::string& collection, const Range& range) {
+        const char* sql =
+            range.backwards
+                ? "SELECT name, json FROM documents WHERE parent = ? AND name BETWEEN ? AND ? ORDER BY name DESC LIMIT "
+                  "?"
+                : "SELECT name, json FROM documents WHERE parent = ? AND name BETWEEN ? AND ? ORDER BY name LIMIT ?";
+        return m_Db.Query(sql, collection, range.from, range.to, range.limit.value_or(-1));
+    }
+
+    sqlite::Rows ScanByField(const std::string& collection, const Range& range) {
+        const char* sql = range.backwards
+                              ? "SELECT k.name, json FROM sort_keys k CROSS JOIN documents USING (parent, name) "
+                                "WHERE k.parent = ? AND field = ? AND bytes BETWEEN ? AND ? "
+                                "ORDER BY bytes DESC, k.name DESC LIMIT ?"
+                              : "SELECT k.name, json FROM sort_keys k CROSS JOIN documents USING (parent, name) "
+                                "WHERE k.parent = ? AND field = ? AND bytes BETWEEN ? AND ? "
+                                "ORDER BY bytes, k.name LIMIT ?";
+        return m_Db.Query(sql, collection, range.field, sqlite::Blob{range.from}, sqlite::Blob{range.to},
+                          range.limit.value_or(-1));
+    }
+
+    sqlite::Connection& m_Db;
+};
+
+class SqliteStore final : public Store {
+public:
+    explicit SqliteStore(const std::filesystem::path& file) : m_File(file), m_Writer(file) {
+        m_Writer.RunScript(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
+            "PRAGMA cache_size = -65536");
+        Migrate(m_Writer);
+    }
+
+    void Read(const std::function<void(StoreReader&)>& read) override {
+        const std::shared_ptr<sqlite::Connection> db = BorrowReader();
+        Session session(*db);
+        db->InTransaction("BEGIN", [&] { read(session); });
+    }
+
+    void Write(const std::function<void(StoreWriter&)>& write) override {
+        Session session(m_Writer);
+        m_Writer.InTransaction("BEGIN IMMEDIATE", [&] { write(session); });
+    }
+
+private:
+    /// The connection goes back among the idle ones when it is let go.
+    std::shared_ptr<sqlite::Connection> BorrowReader() {
+        const std::lock_guard lock(m_Mutex);
+        if (m_IdleReaders.empty()) m_IdleReaders.push_back(std::make_unique<sqlite::Connection>(m_File));
+        sqlite::Connection* reader = m_IdleReaders.back().release();
+        m_IdleReaders.pop_back();
+        return {reader, [this](sqlite::Connection* returned) {
+                    const std::lock_guard lock(m_Mutex);
+                    m_IdleReaders.emplace_back(returned);
+                }};
+    }
+
+    std::filesystem::path m_File;
+    sqlite::Connection m_Writer;
+    std::mutex m_Mutex;
+    std::vector<std::unique_ptr<sqlite::Connection>> m_IdleReaders;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
+    return std::make_unique<SqliteStore>(file);
+}
+
+}  // namespace server

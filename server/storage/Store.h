@@ -1,0 +1,97 @@
+#pragma once
+
+// What the server asks of a database: JSON documents under paths, their sort keys, and the ledger. All SQL is behind
+// these interfaces. Every operation throws StoreError when the database fails.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace server {
+
+struct Settings;
+
+struct Document {
+    std::string path;
+    std::string json;
+};
+
+/// A document's place in one of its collection's indexes. Keys compare as bytes.
+struct SortKey {
+    std::string field;
+    std::string bytes;
+};
+
+/// A stretch of a collection in the order of an indexed field, or of the documents' names when `field` is empty.
+struct Range {
+    std::string field;
+    std::string from;  // inclusive
+    std::string to;    // inclusive
+    std::optional<int> limit;
+    bool backwards = false;
+};
+
+struct LedgerEntry {
+    std::string uid;
+    int amount = 0;
+    int balance = 0;  // after this entry
+    std::string reason;
+    int64_t time = 0;
+};
+
+/// One consistent view of the store.
+class StoreReader {
+public:
+    virtual ~StoreReader() = default;
+
+    /// How many batches with changes had been committed when this view began.
+    virtual int64_t Revision() = 0;
+
+    virtual std::optional<std::string> Get(const std::string& path) = 0;
+    /// Visits the documents at any depth below `path`, in no promised order.
+    virtual void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) = 0;
+    virtual std::vector<Document> Scan(const std::string& collection, const Range& range) = 0;
+    virtual std::vector<std::string> ExpiredPaths(int64_t now, int limit) = 0;
+
+    virtual std::map<std::string, int64_t> LedgerSums() = 0;
+};
+
+class StoreWriter : public StoreReader {
+public:
+    /// Without `expiresAt`, a document that exists keeps the expiry it has.
+    virtual void Put(const Document& document, std::optional<int64_t> expiresAt) = 0;
+    virtual void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) = 0;
+    virtual void Erase(const std::string& path) = 0;
+    virtual void Append(const LedgerEntry& entry) = 0;
+
+    /// The transactions of a batch are savepoints, so that one can fail alone.
+    virtual void BeginSavepoint() = 0;
+    /// Undoes what was written since the savepoint, which stays open.
+    virtual void RollBackToSavepoint() = 0;
+    virtual void ReleaseSavepoint() = 0;
+
+    /// Counts this batch as one with changes, and answers the new revision.
+    virtual int64_t AdvanceRevision() = 0;
+};
+
+class Store {
+public:
+    virtual ~Store() = default;
+
+    /// Any number of threads may read at once. They never wait for the writer.
+    virtual void Read(const std::function<void(StoreReader&)>& read) = 0;
+
+    /// Runs `write` while no other process writes, and returns once it is durable. One thread at a time.
+    virtual void Write(const std::function<void(StoreWriter&)>& write) = 0;
+};
+
+enum class IfMissing { Create, Fail };
+
+/// Opens the store that the settings name, and brings its schema up to date.
+std::unique_ptr<Store> OpenStore(const Settings& settings, IfMissing ifMissing);
+
+}  // namespace server

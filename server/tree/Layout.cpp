@@ -1,0 +1,93 @@
+#include "server/tree/Layout.h"
+
+#include <algorithm>
+
+namespace server {
+
+const std::vector<NodeKind>& Layout() {
+    using enum Audience;
+    // The first line that fits counts. An index added here is built at the next start.
+    static const std::vector<NodeKind> layout = {
+        {"Users/{uid}/*", Owner},  // "data", "userManaged" and "banned"
+        {"DesktopCodes/users/{uid}", Owner},
+        {"RaffleTickets/*/{uid}", Owner},
+        {"RaffleTicketsRoblox/*/{uid}", Owner},
+
+        {"Items/*", Everyone, {"metadata"}},
+        {"Market/SearchMetadata/*", Everyone},
+        {"LatestPayouts/*", Everyone},
+        {"LatestPayoutsRoblox/*", Everyone},
+        {"Raffles/*", Everyone, {"startTime", "endTime"}},
+        {"RafflesRoblox/*", Everyone, {"startTime", "endTime"}},
+        {"RobuxShopConfig", Everyone},
+        {"GiftcardShop/*/*", Everyone},
+        {"GiftcardsBonuses/*", Everyone},
+        {"SurveyCenter/groupingTs", Everyone},
+        {"SurveyCenter/GroupsList/*/*", Everyone, {"activityScore", "activityScore_iOS"}},
+        {"SurveyCenter/GroupedSubmissions/*/*", Everyone, {"relevantOrder", "newestOrder"}},
+
+        // A private collection needs a line of its own only for an index or for more levels.
+        {"Private/AdViews/*/*", Operator},
+        {"Private/*/*", Operator},
+
+        {"System/Tokens/*/*", Nobody},
+        {"System/Answers/*/*", Nobody},
+        {"System/Postbacks/*/*", Nobody},
+        {"System/Reservations/*", Nobody, {"resumeAt"}},
+        {"System/*/*", Nobody},
+    };
+    return layout;
+}
+
+namespace {
+
+using Segments = std::vector<std::string_view>;
+
+const Segments& PatternOf(const NodeKind& kind) {
+    static const std::vector<Segments> patterns = [] {
+        std::vector<Segments> all;
+        for (const NodeKind& each : Layout()) all.push_back(SplitAtSlashes(each.pattern));
+        return all;
+    }();
+    return patterns[&kind - Layout().data()];
+}
+
+/// Whether the two agree as far as both go.
+bool Fits(const Segments& pattern, const Segments& path) {
+    for (size_t i = 0; i < std::min(pattern.size(), path.size()); ++i) {
+        if (pattern[i] != path[i] && pattern[i] != "*" && pattern[i] != "{uid}") return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+Place Locate(const Path& path) {
+    const Segments segments = path.Segments();
+    if (segments.empty()) return {};
+    for (const NodeKind& kind : Layout()) {
+        if (Fits(PatternOf(kind), segments)) return {&kind, PatternOf(kind).size()};
+    }
+    return {};
+}
+
+bool UserMayRead(const QString& uid, const Path& path) {
+    const Segments segments = path.Segments();
+    const auto allows = [&](const NodeKind& kind) {
+        if (kind.audience != Audience::Owner) return kind.audience == Audience::Everyone;
+        const Segments& pattern = PatternOf(kind);
+        const size_t position = std::ranges::find(pattern, "{uid}") - pattern.begin();
+        return position < segments.size() && segments[position] == uid.toStdString();
+    };
+    // A path above the documents may span several kinds, and each of them has to allow it.
+    return Locate(path).kind && std::ranges::all_of(Layout(), [&](const NodeKind& kind) {
+               return !Fits(PatternOf(kind), segments) || allows(kind);
+           });
+}
+
+bool OperatorMayUse(const Path& path) {
+    const NodeKind* kind = Locate(path).kind;
+    return kind && kind->audience != Audience::Nobody;
+}
+
+}  // namespace server
