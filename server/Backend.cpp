@@ -4,7 +4,7 @@ namespace server {
 
 Backend::Backend(Settings completedSettings, std::vector<Function> functions)
     : settings(std::move(completedSettings)),
-      content(settings.contentDir, settings.publicUrl),
+      content(settings.contentDir),
       config(content),
       identities(settings),
       functions(std::move(functions)),

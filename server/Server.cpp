@@ -14,18 +14,13 @@ std::string ListeningUrl(const std::string& host, uint16_t port) {
     return "http://" + (isV6 ? '[' + host + ']' : host) + ':' + std::to_string(port);
 }
 
-Settings WithPublicUrl(Settings settings, const std::string& fallback) {
-    if (settings.publicUrl.empty()) settings.publicUrl = fallback;
-    return settings;
-}
-
 }  // namespace
 
 struct Server::Parts {
     Parts(const Settings& settings, const std::vector<Function>& functions)
         : http(settings),
           url(ListeningUrl(settings.host, http.Port())),
-          backend(WithPublicUrl(settings, url), functions),
+          backend(settings, functions),
           router(backend),
           scheduler(backend) {}
 

@@ -24,6 +24,8 @@ Settings Completed(Settings settings) {
     if (settings.contentDir.empty()) settings.contentDir = DemoContentDir();
     if (settings.networkThreads < 1) throw std::runtime_error("--threads must be at least 1");
     while (settings.publicUrl.ends_with('/')) settings.publicUrl.pop_back();
+    if (settings.publicUrl.find_first_of("\"\\ \t\n") != std::string::npos)
+        throw std::runtime_error("--public-url is not an address");
     if (!settings.random) settings.random = FillWithSecureRandom;
     return settings;
 }

@@ -22,7 +22,7 @@ struct Secrets {
 struct Settings {
     std::string host = "127.0.0.1";
     uint16_t port = 8080;   // 0 takes a free one
-    std::string publicUrl;  // what "{server}" in the content stands for; the listening address when empty
+    std::string publicUrl;  // what "{server}" in the content stands for; by each request's Host header when empty
 
     std::filesystem::path dataDir = "data";
     std::string databaseUrl;  // SQLite in `dataDir` when empty

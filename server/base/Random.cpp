@@ -3,15 +3,18 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "server/base/Crypto.h"
+
 namespace server {
 
 uint64_t RandomSource::Below(uint64_t bound) {
     if (bound == 0) throw std::logic_error("A draw from nothing");
-    // The lowest few values would favour small results, so they are drawn again.
+    // Scaling alone would favour some results a little, so the values that cause that are drawn again.
     const uint64_t unfair = -bound % bound;
-    uint64_t value = Next();
-    while (value < unfair) value = Next();
-    return value % bound;
+    for (;;) {
+        const __uint128_t scaled = __uint128_t(Next()) * bound;
+        if (uint64_t(scaled) >= unfair) return uint64_t(scaled >> 64);
+    }
 }
 
 double RandomSource::Fraction() {
@@ -34,7 +37,7 @@ QString RandomSource::TimeSortedId(std::chrono::system_clock::time_point now) {
     const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch());
     m_LastTick = std::max(m_LastTick + 1, uint64_t(microseconds.count()));
     // The random tail keeps apart the ids that two processes make in the same microsecond.
-    return QString::asprintf("%014llx%08x", static_cast<unsigned long long>(m_LastTick), uint32_t(Next()));
+    return QString::asprintf("%014llx%s", static_cast<unsigned long long>(m_LastTick), Hex(Bytes(4)).c_str());
 }
 
 uint64_t RandomSource::Next() {

@@ -11,32 +11,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// Keys are left alone, so that "UrlAbbreviations" can map "{server}" to the address for the URLs in stored nodes.
-void FillInAddress(json::value& value, const QString& address) {
-    if (json::object* object = value.if_object()) {
-        for (auto& entry : *object) FillInAddress(entry.value(), address);
-    } else if (json::array* array = value.if_array()) {
-        for (json::value& entry : *array) FillInAddress(entry, address);
-    } else if (json::string* text = value.if_string(); text && text->find("{server}") != json::string::npos) {
-        *text = ToQString(*text).replace("{server}", address).toStdString();
-    }
-}
-
-EditionContent ReadEdition(const fs::path& folder, const QString& address) {
-    const auto read = [&](const char* name) {
-        json::value value = ReadJsonFile(folder / name);
-        FillInAddress(value, address);
-        return value;
-    };
+EditionContent ReadEdition(const fs::path& folder) {
     const auto readObject = [&](const char* name) {
-        json::value value = read(name);
+        json::value value = ReadJsonFile(folder / name);
         if (!value.is_object()) throw std::runtime_error((folder / name).string() + ": must hold a JSON object");
         return std::move(value.get_object());
     };
 
     EditionContent content{readObject("server-config.json"), readObject("remote-config.json")};
     if (fs::exists(folder / "rules.json")) content.rules = readObject("rules.json");
-    if (fs::exists(folder / "quiz.json")) content.quiz = read("quiz.json");
+    if (fs::exists(folder / "quiz.json")) content.quiz = ReadJsonFile(folder / "quiz.json");
     return content;
 }
 
@@ -49,8 +33,8 @@ AppVariant EditionOfPackage(const QString& packageId) {
     throw BadRequest("\"packageId\" names no edition");
 }
 
-Content::Content(const fs::path& folder, const std::string& publicUrl) {
-    for (const char* name : {"skins", "robux"}) m_Editions.push_back(ReadEdition(folder / name, ToQString(publicUrl)));
+Content::Content(const fs::path& folder) {
+    for (const char* name : {"skins", "robux"}) m_Editions.push_back(ReadEdition(folder / name));
 }
 
 std::vector<SeedNode> ReadSeedNodes(const fs::path& contentFolder) {

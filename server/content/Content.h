@@ -32,8 +32,8 @@ struct SeedNode {
 /// What the operator ships beside the server. It is read at the start and never changes, so any thread may use it.
 class Content {
 public:
-    /// "{server}" in the editions' texts becomes `publicUrl`. Throws an error that names the file at fault.
-    Content(const std::filesystem::path& folder, const std::string& publicUrl);
+    /// Throws an error that names the file at fault.
+    explicit Content(const std::filesystem::path& folder);
 
     const EditionContent& Of(AppVariant edition) const { return m_Editions[size_t(edition)]; }
 

@@ -20,6 +20,7 @@ using Socket = boost::asio::basic_stream_socket<boost::asio::ip::tcp, boost::asi
 struct ConnectionContext {
     RequestHandler handler;
     LiveService* live = nullptr;
+    std::string publicUrl;
     std::chrono::milliseconds requestTimeout{};
     std::atomic<bool> stopping = false;
     std::atomic<int> requestsInHand = 0;

@@ -7,6 +7,7 @@
 
 #include "server/base/Log.h"
 #include "server/http/Connections.h"
+#include "server/http/Origin.h"
 #include "server/http/Target.h"
 
 namespace server {
@@ -99,6 +100,7 @@ private:
         auto& message = m_Parser->get();
         Request request{.method = message.method_string(), .body = std::move(message.body()), .ip = m_Ip};
         for (const auto& field : message) request.headers.emplace_back(field.name_string(), field.value());
+        request.origin = m_Origin = OriginOf(request, m_Context.publicUrl);
         try {
             ParseTarget(message.target(), request);
         } catch (const RequestError& error) {
@@ -118,6 +120,7 @@ private:
     }
 
     void Write(Response response, bool keepAlive) {
+        if (response.contentType == kJsonType) FillInOrigin(response.body, m_Origin);
         m_Head = "HTTP/1.1 " + std::to_string(response.status) + ' ' +
                  std::string(http::obsolete_reason(http::status(response.status))) +
                  "\r\nContent-Type: " + response.contentType +
@@ -164,6 +167,7 @@ private:
     asio::steady_timer m_Timer;
     ConnectionContext& m_Context;
     std::string m_Ip;
+    std::string m_Origin;
     boost::beast::flat_buffer m_Buffer;
     std::optional<http::request_parser<http::string_body>> m_Parser;
     std::string m_Head;

@@ -22,6 +22,7 @@ public:
     explicit Listener(const Settings& settings)
         : m_Loops(settings.networkThreads), m_Acceptor(m_Loops.front()), m_Pause(m_Loops.front()) {
         m_Context.requestTimeout = settings.requestTimeout;
+        m_Context.publicUrl = settings.publicUrl;
         try {
             const std::string host = settings.host == "localhost" ? "127.0.0.1" : settings.host;
             m_Acceptor = tcp::acceptor(m_Loops.front(), tcp::endpoint(asio::ip::make_address(host), settings.port));

@@ -5,6 +5,7 @@
 
 #include "server/base/Log.h"
 #include "server/http/Connections.h"
+#include "server/http/Origin.h"
 
 namespace server {
 namespace {
@@ -28,6 +29,7 @@ public:
     }
 
     void Accept(const Request& upgrade) {
+        m_Origin = upgrade.origin;
         http::request<http::empty_body> request;
         request.method_string(upgrade.method);
         for (const auto& [name, value] : upgrade.headers) request.insert(name, value);
@@ -83,6 +85,7 @@ private:
     void Write() {
         if (!m_Backlog.empty()) {
             m_Writing.swap(m_Backlog += ']');
+            FillInOrigin(m_Writing, m_Origin);
             m_Stream.async_write(asio::buffer(m_Writing), [self = shared_from_this()](error_code error, size_t) {
                 std::string().swap(self->m_Writing);  // an idle connection holds no buffers
                 error ? self->Drop() : self->Write();
@@ -104,6 +107,7 @@ private:
     const Socket::executor_type m_Executor;
     websocket::stream<Socket, false> m_Stream;
     LiveService& m_Service;
+    std::string m_Origin;
     State m_State = State::Open;
     std::optional<asio::steady_timer> m_Deadline;
     boost::beast::flat_buffer m_Input;

@@ -11,6 +11,7 @@
 namespace server {
 
 inline constexpr size_t kLargestBody = 1024 * 1024;
+inline constexpr char kJsonType[] = "application/json";
 
 struct Request {
     std::string method;
@@ -19,6 +20,7 @@ struct Request {
     std::vector<std::pair<std::string, std::string>> headers;
     std::string body;
     std::string ip;
+    std::string origin;  // this server as the caller sees it, such as "http://127.0.0.1:8080"
 
     // Filled in by the router.
     std::string country;
@@ -36,7 +38,7 @@ struct Request {
 
 struct Response {
     int status = 200;
-    std::string contentType = "application/json";
+    std::string contentType = kJsonType;
     std::string body;
     std::string failure;  // for the log
 };

@@ -16,14 +16,9 @@ const Sender& FindSender(const QString& name) {
     throw NotFound("There is no such sender");
 }
 
-std::string Signature(const Secrets& secrets, const Sender& sender, std::string_view body) {
-    const auto own = secrets.postbackBySender.find(SenderKey(sender.name));
-    return HmacSha256Hex(own == secrets.postbackBySender.end() ? secrets.postback : own->second, body);
-}
-
 void Receive(Backend& backend, const Sender& sender, std::string_view text, std::string_view signature,
              const Respond& respond) {
-    if (!SameSecret(signature, Signature(backend.settings.secrets, sender, text))) {
+    if (!SameSecret(signature, PostbackSignature(backend.settings.secrets, sender.name, text))) {
         throw Forbidden("X-Signature is not the HMAC-SHA256 of the body");
     }
     Arguments body = Arguments::Parse(text);
@@ -45,6 +40,11 @@ std::string SenderKey(const QString& name) {
     return name.toLower().remove(' ').remove('-').toStdString();
 }
 
+std::string PostbackSignature(const Secrets& secrets, const QString& sender, std::string_view body) {
+    const auto own = secrets.postbackBySender.find(SenderKey(sender));
+    return HmacSha256Hex(own == secrets.postbackBySender.end() ? secrets.postback : own->second, body);
+}
+
 void ReceivePostback(Backend& backend, const Request& request, const Respond& respond) {
     Receive(backend, FindSender(ToQString(request.captures[0])), request.body, request.Header("X-Signature"), respond);
 }
@@ -53,7 +53,7 @@ Response DeliverPostback(Backend& backend, const QString& senderName, const json
     const Sender& sender = FindSender(senderName);
     const std::string text = JsonText(body);
     const auto answer = std::make_shared<std::promise<Response>>();
-    Receive(backend, sender, text, Signature(backend.settings.secrets, sender, text),
+    Receive(backend, sender, text, PostbackSignature(backend.settings.secrets, sender.name, text),
             [answer](Response response) { answer->set_value(std::move(response)); });
     return answer->get_future().get();
 }

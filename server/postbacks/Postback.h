@@ -10,6 +10,7 @@
 namespace server {
 
 struct Backend;
+struct Secrets;
 
 /// A report from an outside service, inside its transaction. Its signature holds, and its "id" is new.
 struct Postback {
@@ -31,6 +32,9 @@ const std::vector<Sender>& AllSenders();
 
 /// The form in which senders' names are compared: "ayeT-Studios" becomes "ayetstudios".
 std::string SenderKey(const QString& name);
+
+/// What X-Signature must be: made with the sender's own secret if it has one, or else with the common one.
+std::string PostbackSignature(const Secrets& secrets, const QString& sender, std::string_view body);
 
 /// Signs `body` as the sender would and sends it down the road of every postback. It blocks; for the sandbox.
 Response DeliverPostback(Backend& backend, const QString& sender, const json::object& body);
