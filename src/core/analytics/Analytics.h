@@ -37,6 +37,10 @@ protected:
 private:
     /// With "_" in place of all that the services do not take in a name.
     static QString EventName(QString name);
+    /// A value for a service that takes only texts; empty for null.
+    static QString TextOf(const json::value& value);
+    /// Null when attribution has not told it.
+    QString ConversionValue(std::string_view key) const;
 
     Routine StartAttribution();
     void OnConversionData(const QString& jsonText) override;

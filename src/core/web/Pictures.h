@@ -7,6 +7,8 @@ inline constexpr QLatin1String kResourcesScheme{"resources://"};
 
 /// The file of a built-in picture such as "mascot/happy", as ":/pictures/…". Empty when there is none.
 QString BuiltInPicturePath(const QString& name);
+/// Its "resources://" address; empty when there is none.
+QString BuiltInPictureUrl(const QString& name);
 /// Null when there is none. A drawing comes 512 pixels along its longer side.
 QImage LoadBuiltInPicture(const QString& name);
 /// A PNG, a JPEG or the first frame of a GIF; null for anything else.

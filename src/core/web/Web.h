@@ -38,14 +38,14 @@ public:
     /// A body that is no T is a failure, and is not kept.
     template <class T>
     static void LoadJSON(const QString& url, qint64 maximumCacheTime, Completion<T> done) {
-        Get().LoadBody(url, maximumCacheTime, "JSON", {instance, [url, done](const RawWebResponse& response) {
-                                                           if (!response.success)
-                                                               return done(false, {}, response.responseCode);
-                                                           if (const auto value = TryFromJsonText<T>(response.Text()))
-                                                               return done(true, *value, response.responseCode);
-                                                           Get().Discard(url);
-                                                           done(false, {}, kUnreadable);
-                                                       }});
+        const auto parse = [url, done](const RawWebResponse& response) {
+            if (!response.success) return done(false, {}, response.responseCode);
+            if (const auto value = TryFromJsonText<T>(response.Text()))
+                return done(true, *value, response.responseCode);
+            Get().Discard(url);
+            done(false, {}, kUnreadable);
+        };
+        Get().LoadBody(url, maximumCacheTime, "[Web] Got JSON: ", {instance, parse});
     }
 
     /// Forgets the picture held in memory.
@@ -77,7 +77,7 @@ private:
 
     void LoadPicture(const QString& shortUrl, qint64 maximumCacheTime, Completion<QImage> done,
                      const QString& mipMapName);
-    void LoadBody(const QString& shortUrl, qint64 maximumCacheTime, const char* kind, RawCompletion done);
+    void LoadBody(const QString& shortUrl, qint64 maximumCacheTime, const char* logPrefix, RawCompletion done);
     void Request(const QString& url, qint64 maximumCacheTime, RawCompletion done);
     void Decode(const Download& download);
     void Discard(const QString& shortUrl);

@@ -29,5 +29,7 @@ public:
     float MusicVolume() const override { return 1; }
 
 private:
-    bool m_WatchesNetwork = false;
+    /// A server on this computer is reached without a network, and never through a VPN.
+    bool m_ServerIsLocal;
+    bool m_WatchesNetwork;
 };
