@@ -30,5 +30,6 @@ public:
     QString iosStoreId;
     QString webHost;  // the maker's pages, such as "/privacy.html"
     QString apiHost;  // the maker's lookups, such as "/getIPv4.php"
+    QString facebookGraphHost;
     QString supportEmail;
 };

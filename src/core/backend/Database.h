@@ -49,11 +49,13 @@ public:
     static const QStringList& GetFetchedPaths() { return Get().m_PreviewOfFetchedPaths; }
 
 private:
-    /// `terms` tell the query apart in the cache, `preview` in the debug panel.
-    void Read(const QString& path, const DatabaseQuery& query, const QString& terms, const QString& preview,
+    /// `terms` tell the query apart in the cache and in the debug panel.
+    void Read(const QString& path, const DatabaseQuery& query, const QStringList& terms, const QString& salt,
               qint64 maximumCacheTime, Completion done);
     void CountDownload(qsizetype characters);
 
+    // DatabaseSubscriptions.cpp
+    DatabaseHandler Counted(DatabaseHandler handler);
     QString SubscriptionKey(const QObject* owner, const QString& path, const QString& kind);
     bool KeepIfLive(const QString& key);
     void Remember(const QString& key, const QString& path, int listener);

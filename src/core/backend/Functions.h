@@ -33,8 +33,9 @@ private:
         QString exceptionMessage;
     };
 
-    void CallDirect(const Request& request);
-    void CallProxy(const Request& request);
+    /// After a fault it goes on to the proxy at `fallbackUrl`, if there is one.
+    void CallDirect(const Request& request, const QString& fallbackUrl);
+    void CallProxy(const Request& request, const QString& url);
     static void Finish(const Request& request, const CallResult& result);
 
     /// Direct calls in a row that faulted.

@@ -32,6 +32,7 @@ protected:
     void OnStart() override;
 
 private:
+    void OnFetched(const QString& error, const Callback<bool>& done);
     bool CheckReady(const QString& key);
     /// Empty when the key is absent or the config is not ready.
     QString ReadyText(const QString& key);

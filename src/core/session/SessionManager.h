@@ -55,6 +55,8 @@ private:
     void OnAuthStateChanged();
     void OnSignedOut();
     void StartChain();
+    /// And every subscription with it.
+    void DropRecord();
     void ShowFailurePopup(Action retry);
     void GiveUp();
 

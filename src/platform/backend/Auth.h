@@ -56,6 +56,7 @@ public:
     /// The server has refused this token: the next `GetIdToken` fetches a new one.
     void DiscardIdToken(const QString& token);
     /// Sends the request in the name of whoever is signed in, and once more with a new token after a 401.
+    /// It fails like an outage when no token can be had, and never answers inside the call.
     void Send(HttpRequest request, Http::Completion done);
 
 Q_SIGNALS:
@@ -68,11 +69,14 @@ protected:
 private:
     Routine Restore();
     void SendWithToken(HttpRequest request, bool mayRetry, Http::Completion done);
+    Routine FailSoon(QString error, Http::Completion done);
     Http::Completion AdoptThen(Completion done);
     bool Adopt(const HttpResponse& response);
     void Refresh(TokenCompletion done);
     void OnRefreshed(const HttpResponse& response);
+    void AnswerAwaiting(const QString& token, const QString& error);
     void EndSession();
+    QString Uid() const { return m_User ? m_User->uid : QString(); }
 
     std::optional<AuthUser> m_User;
     QString m_IdToken;

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QHash>
 #include <QMap>
 #include <QNetworkAccessManager>
 
@@ -30,21 +31,31 @@ struct HttpResponse {
     std::optional<json::object> Object() const;
 };
 
+/// The address of a path such as "/v1/live" on our server.
+QString ServerUrl(const QString& path);
+/// The text as one segment of a path, or one value of a query.
+QString UrlEncoded(const QString& text);
+
 /// The one HTTP client.
 class Http : public Component, public Singleton<Http> {
 public:
     using Completion = Callback<const HttpResponse&>;
 
+    /// A request fails once nothing has arrived for this long.
     static constexpr int kTimeoutSeconds = 15;
 
-    Http();
     ~Http() override;
 
     /// Always answers later, never inside the call.
     void Send(const HttpRequest& request, Completion done);
-    int RequestsInFlight() const { return m_InFlight; }
+    int RequestsInFlight() const { return int(m_Deadlines.size()); }
+
+protected:
+    void Update() override;
 
 private:
+    void Finish(QNetworkReply* reply, const Completion& done);
+
     QNetworkAccessManager m_Network;
-    int m_InFlight = 0;
+    QHash<QNetworkReply*, double> m_Deadlines;
 };
