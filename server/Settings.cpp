@@ -13,8 +13,8 @@ Settings Completed(Settings settings) {
         if (secret.empty() && settings.sandbox) secret = sandboxValue;
         if (secret.empty()) missing += (missing.empty() ? "" : ", ") + name;
     };
-    need(settings.secrets.postback, "MORVINT_POSTBACK_SECRET", sandbox_secrets::kPostbackSecret);
-    need(settings.secrets.operatorToken, "MORVINT_OPERATOR_TOKEN", sandbox_secrets::kOperatorToken);
+    need(settings.secrets.postback, "MORVINT_POSTBACK_SECRET", "sandbox-postback-secret");
+    need(settings.secrets.operatorToken, "MORVINT_OPERATOR_TOKEN", "sandbox-operator-token");
     need(settings.secrets.proxyApiKey, "MORVINT_PROXY_API_KEY", sandbox_secrets::kProxyApiKey);
     need(settings.secrets.quizKey, "MORVINT_QUIZ_KEY", sandbox_secrets::kQuizKey);
     if (!missing.empty()) throw std::runtime_error("Not set in the environment: " + missing);

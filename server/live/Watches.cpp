@@ -17,11 +17,10 @@ void AppendEvent(std::string& text, int64_t id, std::string_view members) {
 
 void Watches::Add(const Path& path, Listener listener, EventKind kind, std::function<void()> done) {
     std::shared_ptr<Watch>& watch = m_ByPath[path.Text()];
-    const bool isNew = !watch;
-    if (isNew) watch = std::make_shared<Watch>(Watch{path});
+    if (!watch) watch = std::make_shared<Watch>(Watch{path});
     watch->listeners[listener] = kind;
 
-    if (isNew) return Load(watch, std::move(done));
+    if (!watch->mirror && !watch->loading) return Load(watch, std::move(done));
     if (watch->mirror) Greet(*watch, listener, kind);
     done();
 }
@@ -35,6 +34,7 @@ void Watches::Remove(const Path& path, Listener listener) {
 // The watch collects commits from before the read begins, and the read's revision says which of them it already
 // holds. So a listener misses no change and hears none twice.
 void Watches::Load(std::shared_ptr<Watch> watch, std::function<void()> done) {
+    watch->loading = true;
     m_Workers.Post([this, watch, done] {
         int64_t revision = 0;
         std::optional<Documents> documents;
@@ -47,6 +47,7 @@ void Watches::Load(std::shared_ptr<Watch> watch, std::function<void()> done) {
             Log("Reading a node for its listeners failed: " + Describe(std::current_exception()));
         }
         m_Thread.Post([this, watch, done, revision, documents = std::move(documents)]() mutable {
+            watch->loading = false;
             if (documents) {
                 Begin(*watch, revision, std::move(*documents));
             } else {

@@ -36,7 +36,8 @@ private:
     struct Watch {
         Path path;
         std::map<Listener, EventKind> listeners;
-        std::optional<Mirror> mirror;  // none while the node is being read
+        std::optional<Mirror> mirror;  // none until the node has been read
+        bool loading = false;
         int64_t readAtRevision = 0;
         std::vector<std::pair<int64_t, std::vector<Change>>> missed;  // while it was being read
     };

@@ -37,7 +37,10 @@ void Receive(Backend& backend, const Sender& sender, std::string_view text, std:
 }  // namespace
 
 std::string SenderKey(const QString& name) {
-    return name.toLower().remove(' ').remove('-').toStdString();
+    // A provider with two names is one sender, or else its report would be paid under each.
+    static const std::map<std::string, std::string> aliases = {{"playtime", "adjoe"}, {"adtogame", "desktop"}};
+    const std::string key = name.toLower().remove(' ').remove('-').toStdString();
+    return aliases.contains(key) ? aliases.at(key) : key;
 }
 
 std::string PostbackSignature(const Secrets& secrets, const QString& sender, std::string_view body) {

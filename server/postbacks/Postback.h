@@ -30,7 +30,7 @@ struct Sender {
 
 const std::vector<Sender>& AllSenders();
 
-/// The form in which senders' names are compared: "ayeT-Studios" becomes "ayetstudios".
+/// The form in which senders' names are compared: "ayeT-Studios" becomes "ayetstudios", and "Playtime" "adjoe".
 std::string SenderKey(const QString& name);
 
 /// What X-Signature must be: made with the sender's own secret if it has one, or else with the common one.

@@ -13,9 +13,7 @@ const std::vector<Sender>& AllSenders() {
         {"ayeT-Studios", RecordTask},
         {"AdGem", RecordTask},
         {"Adjoe", RecordTask},
-        {"Playtime", RecordTask},
         {"Desktop", RecordTask},
-        {"Adtogame", RecordTask},
         {"Pollfish", RecordTask},
 
         {"ads", ConfirmAdView, std::chrono::days(30)},

@@ -72,17 +72,20 @@ Place Locate(const Path& path) {
 }
 
 bool UserMayRead(const QString& uid, const Path& path) {
+    const NodeKind* kind = Locate(path).kind;
+    if (!kind || (kind->audience != Audience::Everyone && kind->audience != Audience::Owner)) return false;
+
+    // The path must spell out every name and the owner in the pattern, so no parent of a readable node is readable.
     const Segments segments = path.Segments();
-    const auto allows = [&](const NodeKind& kind) {
-        if (kind.audience != Audience::Owner) return kind.audience == Audience::Everyone;
-        const Segments& pattern = PatternOf(kind);
-        const size_t position = std::ranges::find(pattern, "{uid}") - pattern.begin();
-        return position < segments.size() && segments[position] == uid.toStdString();
-    };
-    // A path above the documents may span several kinds, and each of them has to allow it.
-    return Locate(path).kind && std::ranges::all_of(Layout(), [&](const NodeKind& kind) {
-               return !Fits(PatternOf(kind), segments) || allows(kind);
-           });
+    const Segments& pattern = PatternOf(*kind);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        if (pattern[i] == "*") continue;
+        if (i >= segments.size() || (pattern[i] == "{uid}" && segments[i] != uid.toStdString())) return false;
+    }
+    // A path above the documents must not take in those of a kind that is less open.
+    return std::ranges::all_of(Layout(), [&](const NodeKind& other) {
+        return other.audience == kind->audience || !Fits(PatternOf(other), segments);
+    });
 }
 
 bool OperatorMayUse(const Path& path) {

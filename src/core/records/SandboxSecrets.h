@@ -1,12 +1,11 @@
 #pragma once
 
-/// Development values. They are public, so the server falls back on them only when it runs with --sandbox.
+/// Development values that the app and the server share. They are public, so the server falls back on them only when it
+/// runs with --sandbox.
 namespace sandbox_secrets {
 
 inline constexpr char kProxyApiKey[] = "00112233445566778899aabbccddeeff";
 inline constexpr char kQuizKey[] = "sandbox-quiz-key-0123456789abcde";
-inline constexpr char kPostbackSecret[] = "sandbox-postback-secret";
-inline constexpr char kOperatorToken[] = "sandbox-operator-token";
 
 static_assert(sizeof kQuizKey == 32 + 1);
 

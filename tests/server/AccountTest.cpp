@@ -1,0 +1,193 @@
+#include <fstream>
+
+#include <openssl/core_names.h>
+#include <openssl/evp.h>
+#include <openssl/rsa.h>
+
+#include "server/accounts/Accounts.h"
+#include "server/base/Files.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+class Accounts : public ServerTest {
+protected:
+    int StatusWith(const TestUser& user, const std::string& token) const {
+        return client.Get("/v1/db/" + user.Node("data"), Bearer(token)).status;
+    }
+    Reply Link(const TestUser& user, const json::object& credential) const {
+        return client.Post("/v1/auth/link", credential, Bearer(user.idToken));
+    }
+    int RefreshStatus(const std::string& token) const {
+        return client.Post("/v1/auth/refresh", {{"refreshToken", token}}).status;
+    }
+};
+
+TEST_F(Accounts, AGuestWhoLinksAProviderSignsInToTheSameAccount) {
+    TestUser guest = client.Guest();
+    EXPECT_EQ(guest.Read(guest.Node("data/coins")), 0);
+
+    json::object credential = client
+                                  .Post("/sandbox/identity", Json(R"({"provider": "google.com", "subject": "g1",
+        "name": "Ada", "email": "ada@example.com", "picture": "https://example.com/ada.png"})")
+                                                                 .as_object())
+                                  .Object();
+    credential["provider"] = "google.com";
+    EXPECT_EQ(Link(guest, credential).Object().at("providers"), Json(R"([{"providerId": "google.com", "uid": "g1",
+        "displayName": "Ada", "email": "ada@example.com", "photoURL": "https://example.com/ada.png"}])"));
+
+    EXPECT_EQ(client.SignIn("g1").uid, guest.uid);
+    EXPECT_NE(client.SignIn("g1", "facebook.com").uid, guest.uid);
+    EXPECT_EQ(guest.Data().identities, QStringList{"google.com"});
+}
+
+TEST_F(Accounts, ACredentialHasOneAccountAndAnAccountOneCredentialOfEachProvider) {
+    const auto uids = AtOnce(8, [&] { return client.SignIn("taken").uid; });
+    EXPECT_THAT(uids, testing::Each(uids.front()));
+
+    TestUser guest = client.Guest();
+    const Reply taken = Link(guest, client.Credential("taken"));
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_EQ(taken.Object().at("code"), 10);
+    EXPECT_TRUE(guest.Data().identities.isEmpty());
+
+    Link(guest, client.Credential("first")).Ok();
+    const Reply second = Link(guest, client.Credential("second"));
+    EXPECT_EQ(second.status, 409);
+    EXPECT_FALSE(second.Object().contains("code"));
+}
+
+TEST_F(Accounts, TokensExpireAreNotInterchangeableAndAreStoredOnlyAsDigests) {
+    TestUser user = client.Guest();
+    const TestUser other = client.Guest();
+    const std::string stolenTail = user.uid + other.idToken.substr(other.uid.size());
+    for (const std::string& forged : {user.uid, user.idToken + 'x', stolenTail, user.refreshToken, std::string("../.")})
+        EXPECT_EQ(StatusWith(user, forged), 401) << forged;
+    EXPECT_EQ(RefreshStatus(user.idToken), 401);
+
+    server.Advance(1h);
+    EXPECT_EQ(StatusWith(user, user.idToken), 401);
+    user.Refresh();
+    EXPECT_EQ(StatusWith(user, user.idToken), 200);
+
+    for (const auto& file : std::filesystem::directory_iterator(server.GetSettings().dataDir))
+        EXPECT_EQ(ReadFile(file).value().find(user.refreshToken.substr(user.uid.size())), std::string::npos);
+}
+
+TEST_F(Accounts, SigningOutEndsThatSessionAndItsLiveConnectionOnly) {
+    const TestUser phone = client.SignIn("ada");
+    const TestUser tablet = client.SignIn("ada");
+    LiveClient live = phone.Live();
+    live.Listen(1, phone.Node("data"));
+
+    client.Post("/v1/auth/signout", {{"refreshToken", phone.refreshToken}}).Ok();
+    EXPECT_EQ(live.Next().at("error"), "UNAUTHENTICATED");
+    EXPECT_TRUE(live.Next().empty());
+    EXPECT_EQ(StatusWith(phone, phone.idToken), 401);
+    EXPECT_EQ(RefreshStatus(phone.refreshToken), 401);
+    EXPECT_EQ(StatusWith(tablet, tablet.idToken), 200);
+}
+
+TEST_F(Accounts, RemovalEndsTheTokensAndFreesTheCredential) {
+    TestUser user = client.SignIn("ada");
+    client.GiveCoins(user, 40);
+    server.Write([&](Transaction& tx) { RemoveAccount(tx, ToQString(user.uid)); });
+
+    EXPECT_EQ(StatusWith(user, user.idToken), 401);
+    EXPECT_EQ(RefreshStatus(user.refreshToken), 401);
+    EXPECT_EQ(client.OperatorRead("Users"), nullptr);
+    EXPECT_NE(client.SignIn("ada").uid, user.uid);
+}
+
+/// A sign-in provider with an RSA key, as the real ones have.
+class Provider {
+public:
+    json::object PublicKey() const {
+        return {{"n", Number(OSSL_PKEY_PARAM_RSA_N)}, {"e", Number(OSSL_PKEY_PARAM_RSA_E)}};
+    }
+
+    std::string Token(const json::object& claims, const char* algorithm = "RS256") const {
+        const std::string text =
+            Base64Url(JsonText(json::object{{"alg", algorithm}})) + '.' + Base64Url(JsonText(claims));
+        unsigned char signature[kBytes];
+        size_t size = kBytes;
+        EVP_MD_CTX* context = EVP_MD_CTX_new();
+        EVP_DigestSignInit(context, nullptr, EVP_sha256(), nullptr, m_Key.get());
+        EVP_DigestSign(context, signature, &size, reinterpret_cast<const unsigned char*>(text.data()), text.size());
+        EVP_MD_CTX_free(context);
+        return text + '.' + Base64Url(std::string(signature, signature + size));
+    }
+
+private:
+    static constexpr size_t kBytes = 256;
+
+    std::string Number(const char* name) const {
+        BIGNUM* number = nullptr;
+        EVP_PKEY_get_bn_param(m_Key.get(), name, &number);
+        unsigned char bytes[kBytes];
+        const int size = BN_bn2bin(number, bytes);
+        BN_free(number);
+        return Base64Url(std::string(bytes, bytes + size));
+    }
+
+    std::shared_ptr<EVP_PKEY> m_Key{EVP_RSA_gen(8 * kBytes), EVP_PKEY_free};
+};
+
+TEST_F(Accounts, AProvidersTokenIsCheckedForKeyIssuerAudienceExpiryAndNonce) {
+    const Provider apple;
+    const std::filesystem::path file = server.GetSettings().dataDir / "providers.json";
+    std::ofstream(file) << json::array{json::object{{"provider", "apple.com"},
+                                                    {"issuer", "https://id.example"},
+                                                    {"audience", "our-app"},
+                                                    {"keys", json::array{apple.PublicKey()}}}};
+    server.Options().configure = [file](Settings& settings) { settings.identityProvidersFile = file; };
+    server.Restart();
+
+    const json::object claims = {{"iss", "https://id.example"},
+                                 {"aud", "our-app"},
+                                 {"sub", "a1"},
+                                 {"exp", server.Now() + 60},
+                                 {"nonce", Sha256Hex("raw")}};
+    const auto signIn = [&](const std::string& token, const char* provider = "apple.com", const char* nonce = "raw") {
+        return client.Post("/v1/auth/signin", {{"provider", provider}, {"token", token}, {"nonce", nonce}});
+    };
+
+    const std::pair<const char*, json::value> faults[] = {
+        {"iss", "https://other.example"}, {"aud", "their-app"}, {"exp", server.Now()}, {"exp", nullptr},
+        {"nbf", server.Now() + 600},      {"nonce", "raw"},     {"nonce", nullptr},    {"sub", ""},
+    };
+    for (const auto& [claim, value] : faults) {
+        json::object faulty = claims;
+        faulty[claim] = value;
+        EXPECT_EQ(signIn(apple.Token(faulty)).status, 401) << faulty;
+    }
+    const std::string token = apple.Token(claims);
+    const std::string unsecured = apple.Token(claims, "none");
+    EXPECT_EQ(signIn(Provider().Token(claims)).status, 401);
+    EXPECT_EQ(signIn(unsecured.substr(0, unsecured.rfind('.') + 1)).status, 401);
+    EXPECT_EQ(signIn("a.b").status, 401);
+    EXPECT_EQ(signIn(token, "google.com").status, 401);
+    EXPECT_EQ(signIn(token, "apple.com", "").status, 401);
+    EXPECT_EQ(client.OperatorRead("Users"), nullptr);
+
+    const TestUser real(server.Port(), signIn(token).Ok().Object());
+    EXPECT_NE(client.SignIn("a1", "apple.com").uid, real.uid) << "the sandbox must not vouch for a real user";
+}
+
+TEST_F(Accounts, WithoutTheSandboxItsRoutesAndTokensAreRefused) {
+    const json::object credential = client.Credential("ada");
+    server.Options().configure = [](Settings& settings) { settings.sandbox = false; };
+    server.Restart();
+
+    EXPECT_EQ(client.Post("/v1/auth/signin", credential).status, 401);
+    EXPECT_EQ(client.Post("/sandbox/identity", {{"provider", "google.com"}, {"subject", "ada"}}).status, 404);
+    EXPECT_EQ(client.Post("/sandbox/postbacks/Fyber", {{"id", "a"}, {"uid", client.Guest().uid}, {"coins", 1}}).status,
+              404);
+    EXPECT_EQ(client.Get("/sandbox/files/cases/gem.png").status, 404);
+}
+
+}  // namespace
+}  // namespace server
