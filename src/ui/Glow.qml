@@ -1,0 +1,9 @@
+import QtQuick
+
+// A soft light to put behind something; with `rays`, a sunburst. Give it a size.
+Tinted {
+    property bool rays: false
+
+    picture: rays ? "rays" : "glow"
+    sourceSize: rays ? Qt.size(512, 512) : Qt.size(128, 128)
+}

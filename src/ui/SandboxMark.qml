@@ -1,0 +1,9 @@
+import Morvint.Ui
+
+// Marks a screen that stands in for an outside service.
+Badge {
+    text: "Sandbox"
+    iconName: "bug"
+    color: Theme.gold
+    textColor: Theme.onBright
+}
