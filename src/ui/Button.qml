@@ -13,7 +13,7 @@ Pressable {
     property bool small: false
     property color color: [Theme.accent, Theme.outline, Theme.gold, Theme.success, Theme.danger, "transparent"][kind]
     property color textColor: kind === Button.Bare ? Theme.muted
-                            : kind === Button.Gold || kind === Button.Success ? Theme.onBright : Theme.text
+                            : kind === Button.Gold || kind === Button.Success ? Theme.darkText : Theme.text
     readonly property int edge: kind === Button.Bare ? 0 : small ? 4 : 6
 
     Layout.fillWidth: !small

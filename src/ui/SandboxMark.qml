@@ -5,5 +5,5 @@ Badge {
     text: "Sandbox"
     iconName: "bug"
     color: Theme.gold
-    textColor: Theme.onBright
+    textColor: Theme.darkText
 }

@@ -13,7 +13,7 @@ QtObject {
     readonly property color scrim: "#C005060E"
     readonly property color text: "#F4F6FF"
     readonly property color muted: "#98A0C3"
-    readonly property color onBright: "#1C1603"
+    readonly property color darkText: "#1C1603"
     readonly property color gold: "#FFC83D"
     readonly property color success: "#52E240"
     readonly property color danger: "#FF5470"

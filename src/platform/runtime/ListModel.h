@@ -106,16 +106,17 @@ public:
         return item;
     }
 
-    void Remove(int row) {
-        T* item = m_Items.at(row);
+    void Remove(T& item) {
+        const int row = int(std::ranges::find(m_Items, &item) - m_Items.begin());
+        Q_ASSERT(row < count());
         beginRemoveRows({}, row, row);
         m_Items.erase(m_Items.begin() + row);
         endRemoveRows();
-        item->Destroy();
+        item.Destroy();
     }
 
     void Clear() {
-        while (!m_Items.empty()) Remove(count() - 1);
+        while (!m_Items.empty()) Remove(*m_Items.back());
     }
 
     int rowCount(const QModelIndex& = {}) const override { return int(m_Items.size()); }

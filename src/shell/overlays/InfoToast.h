@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/text/TTag.h"
+#include "shell/overlays/Overlay.h"
+
+/// A short notice at the top of the screen. A new one replaces the one that is up.
+class InfoToast : public Overlay, public Singleton<InfoToast> {
+    VIEW_MODEL
+    PROPERTY(QString, title, m_Title)
+    PROPERTY(QString, description, m_Description)
+
+public:
+    static void Show(const QString& title, const QString& description, float time = 3);
+    /// The usual toast, titled `INFORMATION`.
+    static void Inform(const QString& description, float time = 3);
+    static void Inform(TTag description, float time = 3);
+    Q_INVOKABLE static void Hide();
+};

@@ -1,0 +1,42 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvint.Ui
+import Morvint.Shell
+
+Item {
+    id: root
+
+    required property InfoToast logic
+
+    Pressable {
+        id: toast
+        x: Theme.gap
+        y: -height
+        width: root.width - 2 * Theme.gap
+        padding: Theme.gap
+        text: root.logic.description
+        Accessible.role: Accessible.AlertMessage
+        onClicked: root.logic.Hide()
+
+        background: Card { color: Theme.raised; border.color: Theme.accent }
+        contentItem: RowLayout {
+            spacing: Theme.gap
+
+            Icon { name: "info"; size: 48; color: Theme.accentLight }
+            ColumnLayout {
+                spacing: 2
+
+                RichLabel { Layout.fillWidth: true; markup: root.logic.title; size: Theme.captionSize; color: Theme.accentLight; bold: true }
+                RichLabel { Layout.fillWidth: true; markup: root.logic.description }
+            }
+        }
+
+        states: State {
+            when: root.logic.isVisible
+            PropertyChanges { toast.y: Theme.gap }
+        }
+        transitions: Transition {
+            NumberAnimation { property: "y"; duration: Theme.fade; easing.type: Easing.OutCubic }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import Morvint.Ui
+
+// A shimmering bar that stands in for a text until it is filled.
+Rectangle {
+    id: root
+
+    required property string text
+
+    visible: text === ""
+    implicitWidth: 200
+    implicitHeight: 28
+    radius: Math.min(height / 2, Theme.smallRadius)
+    color: Theme.outline
+
+    SequentialAnimation on opacity {
+        running: root.visible
+        loops: Animation.Infinite
+
+        NumberAnimation { to: 0.35; duration: 600; easing.type: Easing.InOutSine }
+        NumberAnimation { to: 1; duration: 600; easing.type: Easing.InOutSine }
+    }
+}
