@@ -29,6 +29,15 @@ RoutineHandle Component::StartWhileShown(Routine routine) {
     return m_Shown ? Launch(std::move(routine), true) : RoutineHandle();
 }
 
+bool Component::DispatchBackKey() {
+    if (!m_Shown) return false;
+    for (qsizetype i = children().size() - 1; i >= 0; --i) {
+        auto* child = qobject_cast<Component*>(children().at(i));
+        if (child && child->DispatchBackKey()) return true;
+    }
+    return OnBackKey();
+}
+
 void Component::BecomeRoot() {
     m_Root = true;
     RefreshShown();

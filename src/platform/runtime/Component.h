@@ -43,6 +43,9 @@ public:
     /// The same, but it also ends when this component is hidden, and does not start if it is.
     RoutineHandle StartWhileShown(Routine routine);
 
+    /// Offers the back key to the shown components of this tree, the newest first. True when one took it.
+    bool DispatchBackKey();
+
 Q_SIGNALS:
     void activeChanged();
     void shownChanged();
@@ -56,6 +59,8 @@ protected:
     virtual void Update() {}
     /// Each time it stops being shown, also when its scene unloads.
     virtual void OnHide() {}
+    /// True to keep the key from the components beneath.
+    virtual bool OnBackKey() { return false; }
 
     /// Makes this the top of a tree, which is shown without a parent.
     void BecomeRoot();

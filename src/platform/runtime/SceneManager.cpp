@@ -3,12 +3,16 @@
 SceneManager::SceneManager(QString folder, Factory factory)
     : m_Folder(std::move(folder)), m_Factory(std::move(factory)) {}
 
+void SceneManager::Unload() {
+    Component* old = m_Scene;
+    if (!old) return;
+    m_Scene = nullptr;  // its views go first
+    old->SetActive(false);
+    delete old;
+}
+
 void SceneManager::Load(const QString& name) {
-    if (Component* old = m_Scene) {
-        m_Scene = nullptr;  // its views go first
-        old->SetActive(false);
-        delete old;
-    }
+    Unload();
     m_Name = name;
     m_LoadTime = Time::Now();
     Component& scene = m_Factory(*this, name);

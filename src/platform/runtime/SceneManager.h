@@ -20,6 +20,7 @@ public:
     void Load(const QString& name);
     /// Replaces the active scene in the next frame, and calls back once the new one has started.
     void LoadAsync(QString name, Action loaded);
+    void Unload();
 
     const QString& ActiveName() const { return m_Name; }
     QString ActivePath() const { return m_Folder + '/' + m_Name; }

@@ -42,9 +42,10 @@ void PopupSwitch::Close(const QString& name) {
     if (PopupController* popup = Find(name)) popup->Close();
 }
 
-void PopupSwitch::BackKey() {
-    const auto closable = std::ranges::find_if(m_Popups, [](auto* popup) { return popup->IsOpened() && popup->closable(); });
-    if (closable != m_Popups.end()) (*closable)->ExitButton();
+bool PopupSwitch::OnBackKey() {
+    PopupController* popup = Opened();
+    if (popup && popup->closable()) popup->ExitButton();
+    return popup;
 }
 
 PopupController* PopupSwitch::Opened() {

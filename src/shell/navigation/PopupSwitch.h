@@ -27,7 +27,9 @@ public:
 
     void Open(const QString& name);
     void Close(const QString& name);
-    void BackKey();
+
+protected:
+    bool OnBackKey() override;
 
 private:
     static PopupController* Opened();

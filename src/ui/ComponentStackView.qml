@@ -1,14 +1,15 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Morvint.Ui
 
-// The views of a list of components, each filling this item, later ones on top.
 Item {
     id: root
 
-    property alias model: repeater.model
+    required property ComponentStack logic
 
     Repeater {
-        id: repeater
+        model: root.logic.layers
+
         ViewLoader { width: root.width; height: root.height }
     }
 }

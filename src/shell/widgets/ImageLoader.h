@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QImage>
+#include <QQuickPaintedItem>
+#include <QtQml/qqmlregistration.h>
+
+/// Loads the picture at an address and draws it, keeping its proportions. Views use it through WebImage.
+/// It loads only while it is visible, and tries a failed address again each time it is shown.
+class ImageLoader : public QQuickPaintedItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString url MEMBER m_URL WRITE SetURL NOTIFY urlChanged FINAL)
+    /// A built-in picture, such as "avatar", for when the load fails.
+    Q_PROPERTY(QString placeholder MEMBER m_PlaceholderSprite NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(int thumbnailSize MEMBER m_ThumbnailSize NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(QString mipMapName MEMBER m_MipMapName NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(int maximumCacheTime MEMBER m_MaximumCacheTime NOTIFY settingsChanged FINAL)
+    /// Fills the item and cuts off the rest, rather than fitting inside it.
+    Q_PROPERTY(bool crop MEMBER m_Crop NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(qreal radius MEMBER m_Radius NOTIFY settingsChanged FINAL)
+    Q_PROPERTY(bool loading READ IsLoading NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(bool ready READ IsReady NOTIFY pictureChanged FINAL)
+    /// Width by height of the picture; 0 without one.
+    Q_PROPERTY(qreal aspect READ Aspect NOTIFY pictureChanged FINAL)
+
+public:
+    explicit ImageLoader(QQuickItem* parent = nullptr);
+
+    /// The hosts behind "{sk}" and "{av}" serve a picture in any size that is asked for; -1 asks for none.
+    static QString WithThumbnailSize(const QString& url, int size);
+
+    void SetURL(const QString& url);
+    bool IsLoading() const { return m_DownloadProcessing; }
+    bool IsReady() const { return !m_Picture.isNull(); }
+    qreal Aspect() const { return IsReady() ? qreal(m_Picture.width()) / m_Picture.height() : 0; }
+
+    void paint(QPainter* painter) override;
+
+Q_SIGNALS:
+    void urlChanged();
+    void settingsChanged();
+    void pictureChanged();
+
+protected:
+    void componentComplete() override;
+
+private:
+    void Download();
+    void Show(const QImage& picture, bool loading);
+
+    QString m_URL;
+    QString m_ActualURL;
+    QString m_PlaceholderSprite;
+    QString m_MipMapName;
+    int m_ThumbnailSize = -1;
+    int m_MaximumCacheTime = 60;
+    bool m_Crop = false;
+    qreal m_Radius = 0;
+    bool m_DownloadProcessing = false;
+    QImage m_Picture;
+};
