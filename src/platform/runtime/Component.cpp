@@ -4,6 +4,10 @@
 
 Component::~Component() {
     m_Routines.clear();
+    DeleteChildren();
+}
+
+void Component::DeleteChildren() {
     // Newest first, like members: a child may rely on those that were made before it.
     while (!children().isEmpty()) delete children().last();
 }

@@ -64,6 +64,8 @@ protected:
 
     /// Makes this the top of a tree, which is shown without a parent.
     void BecomeRoot();
+    /// For a destructor whose children must go before its members.
+    void DeleteChildren();
 
 private:
     friend class FrameLoop;

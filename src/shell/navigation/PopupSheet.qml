@@ -19,6 +19,8 @@ Item {
 
     readonly property int topGap: 90
 
+    enabled: popup.interactable
+
     Rectangle {
         anchors.fill: parent
         color: Theme.scrim

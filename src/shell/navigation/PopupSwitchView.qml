@@ -17,7 +17,6 @@ Item {
             width: root.width
             height: root.height
             z: popup.opened ? 1 : 0
-            enabled: popup.interactable
         }
     }
 }

@@ -14,6 +14,7 @@ Item {
     default property alias pages: pageArea.data
 
     opacity: story.alpha
+    enabled: story.interactable
 
     Backdrop {}
     InputShield {

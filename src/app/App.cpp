@@ -1,0 +1,45 @@
+#include "app/App.h"
+
+#include "app/AppFeaturePort.h"
+#include "app/AppShellPort.h"
+#include "app/Scenes.h"
+#include "core/CoreServices.h"
+#include "core/util/Scenes.h"
+#include "sandbox/reporting/FileBugReporter.h"
+#include "sandbox/reporting/SandboxReporting.h"
+#include "sandbox/signin/SandboxSignIn.h"
+#include "shell/device/BugReportSheet.h"
+#include "shell/device/WebBrowser.h"
+#include "shell/overlays/ContextualPopups.h"
+
+// What is pushed is drawn, from the bottom up; what is added has no view.
+App::App(const AppOptions& options) {
+    Add<AppShellPort>();
+    Add<AppFeaturePort>();
+    auto& scenes = Push<SceneManager>(SceneFolder(options.variant), &MakeScene);
+    AddServices();
+    Push<BugReportSheet>();
+    Push<ContextualPopups>();
+    Push<WebBrowser>();
+    AddStandIns();
+
+    scenes.Load(kLoginScene);
+    BecomeRoot();
+}
+
+App::~App() {
+    SceneManager::Get().Unload();
+    DeleteChildren();
+}
+
+/// The services that last across scene loads.
+void App::AddServices() {
+    Add<CoreServices>();
+}
+
+/// The outside services. A real one takes its stand-in's line here.
+void App::AddStandIns() {
+    Add<SandboxReporting>();
+    Add<FileBugReporter>();
+    Push<SandboxSignIn>();
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/records/AppVariant.h"
+#include "platform/device/LocalSettings.h"
+#include "ui/ComponentStack.h"
+
+struct AppOptions {
+    AppVariant variant = AppVariant::CSGO;
+};
+
+/// One run of the app: it makes and connects everything, and leaves nothing behind.
+/// It stands on a `FrameLoop`, `Settings`, `Device` and `Audio`, which `main` and the tests each bring.
+class App : public ComponentStack {
+    VIEW_MODEL
+
+public:
+    explicit App(const AppOptions& options);
+    ~App() override;
+
+    Q_INVOKABLE void BackKey() { DispatchBackKey(); }
+
+private:
+    void AddServices();
+    void AddStandIns();
+
+    LocalSettings m_LocalSettings;
+};

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/ShellPort.h"
+#include "shell/device/Pages.h"
+#include "shell/device/Vibration.h"
+#include "shell/home/HomeTab.h"
+#include "shell/navigation/PopupSwitch.h"
+#include "shell/onboarding/IntroTutorial.h"
+#include "shell/onboarding/NoticePopups.h"
+#include "shell/overlays/Blockers.h"
+#include "shell/overlays/ConnectionErrorPopup.h"
+#include "shell/overlays/InfoPopup.h"
+#include "shell/overlays/InfoToast.h"
+
+/// Connects the core's upward calls.
+class AppShellPort : public Component, public ShellPort {
+public:
+    void ShowToast(const QString& title, const QString& text, float seconds) override {
+        InfoToast::Show(title, text, seconds);
+    }
+    void ShowMessage(Message message) override { InfoPopup::Show(std::move(message)); }
+    void HideMessage() override { InfoPopup::StaticHide(); }
+    void ShowLoading() override { InfiniteLoading::Show(); }
+    void HideLoading() override { InfiniteLoading::Hide(); }
+    void ShowConnectionError(Action retry, Action exit) override { ConnectionErrorPopup::ShowOrExitLater(retry, exit); }
+    bool IsAnyPopupOpened() override { return PopupSwitch::IsAnyOpened(); }
+    void OpenPopup(const QString& name) override { PopupSwitch::StaticOpen(name); }
+    void ShowAccountLocked() override { AccountLockedPopup::Setup(); }
+    void ShowIntro() override { IntroTutorial::Setup(); }
+    void HideIntro() override { IntroTutorial::Hide(); }
+
+    void SetVibrationOn(bool on) override { Vibration::SetVibrationOn(on); }
+    void OpenInAppBrowser(const QString& url, const QString& title) override { Utils::OpenPage(url, title); }
+    void OpenMarketStorePage() override { Utils::OpenMarketStorePage(); }
+
+    // Ads and tasks
+    void InitializeAds(const QString&) override {}
+    QStringList GetActiveOfferwallProviders() override { return {}; }
+
+    // Profile and payouts
+    void ShowTradeProblem() override {}
+    void RefreshProfile() override { HomeTab::Refresh(); }
+
+    // Notifications and the store review
+    void CancelAllNotifications() override {}
+    void OfferReviewAtStart() override {}
+
+    // Referrals
+    void InitReferral() override {}
+    void ResetReferral() override {}
+    int GetReferralLevel(const UserNode::Data::ReferralInfo&) override { return 0; }
+};

@@ -1,0 +1,44 @@
+#include "app/CommandLine.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QMap>
+#include <QStandardPaths>
+
+#include "core/web/Urls.h"
+
+namespace {
+
+[[noreturn]] void Refuse(const QString& message) {
+    std::fprintf(stderr, "%s\n", qPrintable(message));
+    std::exit(2);
+}
+
+}  // namespace
+
+CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant) {
+    const QMap<QString, Platform> platforms{
+        {"android", Platform::Android}, {"ios", Platform::IOS}, {"editor", Platform::Editor}};
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Earn coins, and spend them on prizes. Escape is the back key.");
+    parser.addHelpOption();
+    parser.addOptions({
+        {"server", "The server's address.", "URL", "http://127.0.0.1:8080"},
+        {"data", "Where the sign-in, settings and caches are kept.", "DIR",
+         QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
+        {"platform", "The device to act as: android, ios or editor.", "NAME", "android"},
+    });
+    parser.process(arguments);
+
+    CommandLine line{.serverUrl = parser.value("server"), .dataFolder = QDir(parser.value("data")).absolutePath()};
+    if (!parser.positionalArguments().isEmpty()) Refuse("Unknown argument: " + parser.positionalArguments().first());
+    if (!Utils::ValidateURL(line.serverUrl, false)) Refuse("--server takes an http or https address.");
+    if (!platforms.contains(parser.value("platform"))) Refuse("--platform takes android, ios or editor.");
+    if (!QDir().mkpath(line.dataFolder)) Refuse("Cannot make the data folder " + line.dataFolder);
+    line.platform = platforms[parser.value("platform")];
+    line.app.variant = variant;
+    return line;
+}

@@ -1,0 +1,59 @@
+#include "app/MainScene.h"
+
+#include "core/backend/RemoteConfig.h"
+#include "shell/home/HomeTab.h"
+#include "shell/onboarding/NoticePopups.h"
+#include "shell/profile/OptionsPopup.h"
+#include "ui/Edition.h"
+
+MainScene::MainScene() {
+    SetActive(false);
+    AddTabs();
+    AddPopups(m_Above.Push<PopupSwitch>());
+}
+
+void MainScene::AddTabs() {
+    using Dot = NotificationDot::Type;
+
+    m_Tabs.AddTab<HomeTab>();
+    AddNavItem({"HomeTab", "home", TTag::HOME});
+
+    if (Utils::AreTasksActive()) AddNavItem({"TasksTab", "tasks", TTag::TASKS_NAV_LABEL});
+
+    AddNavItem({"SkinsTab", "cases", Edition::IsRobux() ? TTag::CASES : TTag::GET_SKINS, Dot::CASES});
+
+    if (Edition::IsRobux()) {
+        AddNavItem({"RobuxTab", "market", TTag::ROBUX_SHOP});
+    }
+
+    AddNavItem({"QuizTab", "quiz", TTag::QUIZ, Dot::QUIZ});
+
+    if (Utils::AreRafflesActive()) AddNavItem({"RaffleTab", "raffle", TTag::RAFFLE});
+}
+
+void MainScene::AddPopups(PopupSwitch& popups) {
+    popups.AddPopup<AccountLockedPopup>();
+
+    // Home and messages
+
+    // Profile and payouts
+    popups.AddPopup<OptionsPopup>();
+
+    // Cases
+
+    // Market and shops
+
+    // Tasks
+
+    // Quiz and raffles
+
+    // Community
+}
+
+void MainScene::ProfileButton() {
+    PopupSwitch::StaticOpen("OptionsPopup");
+}
+
+void MainScene::CoinsButton() {
+    if (Utils::AreTasksActive()) TabSwitch::StaticOpen("TasksTab");
+}
