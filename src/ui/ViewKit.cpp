@@ -16,7 +16,8 @@ QUrl ViewKit::ViewOf(QObject* logic) {
         return found;
     }();
     for (const QMetaObject* type = logic ? logic->metaObject() : nullptr; type; type = type->superClass()) {
-        if (const auto view = views.constFind(type->className() + QString("View.qml")); view != views.cend()) return *view;
+        if (const auto view = views.constFind(type->className() + QString("View.qml")); view != views.cend())
+            return *view;
     }
     return {};
 }

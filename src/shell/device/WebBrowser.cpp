@@ -54,6 +54,6 @@ void WebBrowser::PostMessage(const QString& message) {
 }
 
 bool WebBrowser::OnBackKey() {
-    m_Options.appHandlesBackKey && m_BackKeyHandler ? m_BackKeyHandler() : Close();
+    m_Options.appHandlesBackKey&& m_BackKeyHandler ? m_BackKeyHandler() : Close();
     return true;
 }

@@ -19,7 +19,8 @@ void LoginScreen::Login(LoginPlatform platform) {
 
 void LoginScreen::LoginButton(LoginPlatform platform) {
     Login(platform);
-    Analytics::Report("loginAttempt" + QString(QMetaEnum::fromType<LoginPlatform>().valueToKey(int(platform))).toUpper());
+    Analytics::Report("loginAttempt" +
+                      QString(QMetaEnum::fromType<LoginPlatform>().valueToKey(int(platform))).toUpper());
 }
 
 void LoginScreen::GuestButton() {

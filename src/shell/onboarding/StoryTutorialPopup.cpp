@@ -43,7 +43,8 @@ void StoryTutorialPopup::PointerDown(bool right) {
 
 void StoryTutorialPopup::PointerUp(bool right) {
     m_Hold = false;
-    if (Time::Now() - (right ? m_RightPointerDownTime : m_LeftPointerDownTime) < kTapSeconds) SwitchPage(right ? 1 : -1);
+    if (Time::Now() - (right ? m_RightPointerDownTime : m_LeftPointerDownTime) < kTapSeconds)
+        SwitchPage(right ? 1 : -1);
 }
 
 void StoryTutorialPopup::SwitchPage(int value) {

@@ -5,7 +5,8 @@
 /// The usual way for a screen to call a server function: under the spinner, and with the connection-error popup when
 /// no answer comes. Its retry repeats the call under the same idempotency key, so one tap is booked once.
 ///
-///     ServerCall{.function = "claimPromoCode", .arguments = ..., .onSuccess = {this, &PromoCodePopup::Claimed}}.Send();
+///     ServerCall{.function = "claimPromoCode", .arguments = ..., .onSuccess = {this,
+///     &PromoCodePopup::Claimed}}.Send();
 ///
 /// Exactly one of `onSuccess`, `onError` and `onGiveUp` runs.
 struct ServerCall {

@@ -24,6 +24,7 @@ void BonusBar::Update() {
     m_Title = Translator::Translate(TTag::RETENTION_BONUS_BAR_TITLE, bonus.bonusReward);
     m_Subtitle = Translator::Translate(TTag::RETENTION_BONUS_BAR_SUBTITLE, bonus.goalAmount);
     m_ProgressText = Fill("[1] / [2]", bonus.collectedAmount, bonus.goalAmount);
-    m_Progress = EaseToward(m_Progress, float(bonus.collectedAmount) / float(std::max(bonus.goalAmount, 1)), kProgressSpeed);
+    m_Progress =
+        EaseToward(m_Progress, float(bonus.collectedAmount) / float(std::max(bonus.goalAmount, 1)), kProgressSpeed);
     m_TimerText = Utils::GetReadableTimeSpan(bonus.expirationTs - Utils::GetTimestamp());
 }
