@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
 import Morvint.Ui
 import Morvint.Core
 import Morvint.Shell

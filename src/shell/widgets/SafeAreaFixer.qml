@@ -1,5 +1,4 @@
 import QtQuick
-import Morvint.Ui
 
 // The canvas: 720 units wide, scaled to the part of the window that no notch covers. A window too wide for that
 // gets a canvas of the least height, in its middle.
