@@ -74,6 +74,7 @@ Item {
 
         Item {
             id: header
+            objectName: "SheetHeader"
             width: panel.width
             height: root.title ? Math.max(124, titleLabel.implicitHeight + 60) : 56
 

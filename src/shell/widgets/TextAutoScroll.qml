@@ -14,7 +14,7 @@ Item {
     property real spacing: 20
 
     readonly property bool overflows: label.implicitWidth > width
-    property real shift: 0
+    property real shift
 
     implicitHeight: label.implicitHeight
     clip: overflows

@@ -1,0 +1,111 @@
+#include "core/util/Scenes.h"
+#include "shell/navigation/PopupSwitch.h"
+#include "shell/navigation/TabSwitch.h"
+#include "shell/onboarding/IntroTutorial.h"
+#include "shell/onboarding/NoticePopups.h"
+#include "shell/overlays/Blockers.h"
+#include "shell/overlays/ConnectionErrorPopup.h"
+#include "shell/overlays/InfoPopup.h"
+#include "shell/overlays/ServerCall.h"
+#include "shell/profile/OptionsPopup.h"
+#include "shell/widgets/Coins.h"
+#include "tests/app/support/AppTest.h"
+#include "ui/Markup.h"
+
+using ShellTest = AppTest;
+
+TEST_F(ShellTest, OnePopupIsOpenAtATimeAndALockedOneStaysShut) {
+    SignIn();
+    PopupSwitch::StaticOpen("AccountLockedPopup");
+    OptionsPopup::PopupLocked = true;
+    PopupSwitch::StaticOpen("OptionsPopup");
+    EXPECT_EQ(PopupSwitch::GetOpenedName(), "AccountLockedPopup");
+
+    OptionsPopup::PopupLocked = false;
+    PopupSwitch::StaticOpen("OptionsPopup");
+    WaitUntil([] { return !AccountLockedPopup::Get().IsActive(); });
+    EXPECT_EQ(PopupSwitch::GetOpenedName(), "OptionsPopup");
+    EXPECT_EQ(Events("popupOpenedOptionsPopup").size(), 1u);
+
+    PressBack();
+    EXPECT_FALSE(PopupSwitch::IsAnyOpened());
+}
+
+TEST_F(ShellTest, AVeryShortFirstFrameDoesNotCloseAnOpeningPopup) {
+    SignIn();
+    PopupSwitch::StaticOpen("OptionsPopup");
+    FrameLoop::Get().Step(0.0001);
+    Advance(1);
+    EXPECT_TRUE(OptionsPopup::Get().IsOpened());
+}
+
+TEST_F(ShellTest, SigningOutReleasesTheFlowLocks) {
+    SignIn();
+    TabSwitch::IsLocked = OptionsPopup::PopupLocked = Coins::GlobalLock = true;
+    SessionManager::LogOut();
+    WaitUntil([] { return !Utils::IsMainSceneActive(); });
+    EXPECT_FALSE(TabSwitch::IsLocked || OptionsPopup::PopupLocked || Coins::GlobalLock);
+
+    SignIn();
+    GiveCoins(250);
+    EXPECT_EQ(Coins::Get().amount(), 250);
+}
+
+TEST_F(ShellTest, ACallWhoseErrorPopupWasDroppedGivesUpOnceThePopupHasClosed) {
+    SignIn();
+    Server().Stop();
+    ASSERT_TRUE(ConnectionErrorPopup::Show({}));
+    int gaveUp = 0;
+    ServerCall{.function = "claimTaskReward", .onGiveUp = {&GetApp(), [&] { ++gaveUp; }}}.Send();
+    WaitUntil([] { return !InfiniteLoading::IsVisible(); });
+    Advance(1);
+    EXPECT_EQ(gaveUp, 0);
+
+    ConnectionErrorPopup::Get().RetryButton();
+    Advance(1);
+    EXPECT_EQ(gaveUp, 1);
+}
+
+TEST_F(ShellTest, AMessageRunsOneCallbackOnceAndDropsASecondMessage) {
+    SignIn();
+    QStringList ran;
+    const auto note = [&](QString name) { return Action(&GetApp(), [&ran, name] { ran << name; }); };
+    EXPECT_TRUE(InfoPopup::Show({.title = "first", .exitCallback = note("exit"), .button1 = {"OK", note("ok")}}));
+    EXPECT_FALSE(InfoPopup::Show({.title = "second", .exitCallback = note("other")}));
+
+    InfoPopup::Get().GoButton1();
+    InfoPopup::Get().GoButton1();
+    InfoPopup::Get().Hide(true);
+    Advance(1);
+    EXPECT_EQ(ran, QStringList{"ok"});
+}
+
+TEST_F(ShellTest, TheIntroStepsOnTapsAndTimePausesOnAHoldAndEndsInTheRules) {
+    Launch();
+    auto& intro = IntroTutorial::Get();
+    WaitUntil([&] { return intro.IsOpened(); });
+
+    intro.PointerDown(true);
+    intro.PointerUp(true);
+    EXPECT_EQ(intro.currentPage(), 1);
+    intro.PointerDown(true);
+    Advance(10);
+    intro.PointerUp(true);
+    EXPECT_EQ(intro.currentPage(), 1);
+    EXPECT_FALSE(Utils::IsTutorialCompleted());
+
+    Advance(3 * 8 + 1);
+    EXPECT_EQ(PopupSwitch::GetOpenedName(), "RulesPopup");
+    EXPECT_TRUE(Utils::IsTutorialCompleted());
+}
+
+TEST(MarkupTest, OnlyOurOwnTagsAreObeyed) {
+    const std::pair<QString, QString> cases[] = {
+        {"<b>a</b><br>b", "<b>a</b><br>b"},
+        {"<color=#FF0000>a</color>b", R"(<font color="#ffff0000">a</font>b)"},
+        {R"(<img src="file:///etc/passwd">)", "&lt;img src=&quot;file:///etc/passwd&quot;&gt;"},
+        {"<b>" + Literal("</b><sprite=0>") + "</b>", "<b>&lt;/b&gt;&lt;sprite=0&gt;</b>"},
+        {"</color><sprite=999>a", "a"},
+    };
+    for (const auto& [markup, html] : cases) EXPECT_EQ(MarkupToHtml(markup, 20, "#FFFFFF"), html);
+}
