@@ -6,7 +6,3 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 preset=${PRESET:-release}
 build=build
 [[ $preset == release ]] || build=build-$preset
-
-on_virtual_display() {
-    xvfb-run --auto-servernum --server-args='-screen 0 1280x1400x24' "$@"
-}

@@ -3,11 +3,13 @@
 #include <QTest>
 
 #include "core/util/Scenes.h"
+#include "platform/device/InAppBrowser.h"
 #include "shell/device/BugReportSheet.h"
 #include "shell/navigation/PopupSwitch.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/overlays/InfoPopup.h"
 #include "shell/overlays/InfoToast.h"
+#include "shell/overlays/ServerCall.h"
 #include "tests/tour/support/Tour.h"
 
 namespace {
@@ -67,13 +69,15 @@ TEST_P(Tour, RestingScreenDrawsNothing) {
 }
 
 TEST_P(Tour, Overlays) {
+    SignIn();
     Server().Stop();
-    Launch();
+    ServerCall{.function = "getConfig"}.Send();
     Item("RetryButton");
     Shot("overlay-connection-error");
     Server().Restart();
     Tap("RetryButton");
-    SignIn();
+    Advance(1);
+    EXPECT_FALSE(Sees("RetryButton"));
 
     InfoPopup::Show({.title = Translator::Translate(TTag::INFORMATION),
                      .body = Translator::Translate(TTag::GUEST_LOGIN_ALERT_TIP2),

@@ -9,7 +9,9 @@ Component::~Component() {
 
 void Component::DeleteChildren() {
     // Newest first, like members: a child may rely on those that were made before it.
-    while (!children().isEmpty()) delete children().last();
+    for (qsizetype i = children().size() - 1; i >= 0; i = std::min(i, children().size()) - 1) {
+        delete qobject_cast<Component*>(children().at(i));
+    }
 }
 
 void Component::SetActive(bool active) {

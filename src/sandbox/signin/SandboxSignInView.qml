@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Morvint.Ui
 import Morvint.Core
 import Morvint.Sandbox

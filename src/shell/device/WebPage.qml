@@ -1,5 +1,5 @@
 import QtQuick
-import QtWebEngine // qmllint disable import
+import QtWebEngine
 import Morvint.Shell
 
 // The page of the in-app browser. All it can do to the app is `appBridge.postMessage(text)`, which travels as a console

@@ -160,8 +160,9 @@ std::vector<json::object> AppTest::Events(const QString& name) const {
     QFile file(DataPath("reports/events.jsonl"));
     if (!file.open(QIODevice::ReadOnly)) return events;
     while (!file.atEnd()) {
-        const json::object line = json::parse(file.readLine().toStdString()).as_object();
-        if (Field<QString>(line, "event") == name) events.push_back(Field<json::object>(line, "parameters"));
+        const json::object line = ParseJson(file.readLine().toStdString()).value().as_object();
+        if (Field<QString>(line, "name") == name && line.contains("parameters"))
+            events.push_back(Field<json::object>(line, "parameters"));
     }
     return events;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QTemporaryDir>
-
 #include <gmock/gmock.h>
 
 #include "app/App.h"

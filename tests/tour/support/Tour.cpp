@@ -52,7 +52,8 @@ Tour::Tour() {
 }
 
 Tour::~Tour() {
-    if (m_Window && HasFailure()) Shot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name(), 0);
+    if (m_Window && HasFailure())
+        Shot(QString("failed-") + testing::UnitTest::GetInstance()->current_test_info()->name(), 0);
     Quit();
     qInstallMessageHandler(previousHandler);
 }
