@@ -16,7 +16,7 @@ build_setting(MORVINT_GOOGLE_WEB_CLIENT_ID 000000000000-sandbox00000000000000000
               "The OAuth client that Google's ID tokens are made out to")
 build_setting(MORVINT_ATTRIBUTION_KEY SandboxAttributionKey0 "The developer key of the attribution service")
 build_setting(MORVINT_IOS_STORE_ID 0000000000 "The app's id in the iOS store")
-build_setting(MORVINT_WEB_HOST "" "The address of the maker's pages; the server's when empty")
+build_setting(MORVINT_WEB_HOST "" "The address of the maker's pages; the sandbox's when empty")
 build_setting(MORVINT_API_HOST "" "The address of the maker's lookups; the server's when empty")
 build_setting(MORVINT_FACEBOOK_GRAPH_HOST "" "The address of Facebook's profile pictures; the server's when empty")
 build_setting(MORVINT_SUPPORT_EMAIL support@nolvatech.example "The support address, unless remote config names one")

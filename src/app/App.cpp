@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/AppEarningPort.h"
 #include "app/AppFeaturePort.h"
 #include "app/AppShellPort.h"
 #include "app/Scenes.h"
@@ -16,6 +17,7 @@
 App::App(const AppOptions& options) {
     Add<AppShellPort>();
     Add<AppFeaturePort>();
+    Add<AppEarningPort>();
     auto& scenes = Push<SceneManager>(SceneFolder(options.variant), &MakeScene);
     AddServices();
     Push<BugReportSheet>();

@@ -19,7 +19,7 @@ Settings::Settings(QString server, QString data, Platform platform)
       googleWebClientId(MORVINT_GOOGLE_WEB_CLIENT_ID),
       attributionKey(MORVINT_ATTRIBUTION_KEY),
       iosStoreId(MORVINT_IOS_STORE_ID),
-      webHost(Address(MORVINT_WEB_HOST, serverUrl)),
+      webHost(Address(MORVINT_WEB_HOST, serverUrl + "/sandbox/files")),
       apiHost(Address(MORVINT_API_HOST, serverUrl)),
       facebookGraphHost(Address(MORVINT_FACEBOOK_GRAPH_HOST, serverUrl)),
       supportEmail(MORVINT_SUPPORT_EMAIL) {}

@@ -10,6 +10,7 @@ Loader {
     property var loadedLogic: null
 
     function refresh() {
+        visible = logic ? logic.shown : false; // first, or a new view would hear of it before it has its logic
         const wanted = logic && (logic.shown || logic === loadedLogic) ? logic : null;
         if (wanted === loadedLogic)
             return;
@@ -18,7 +19,6 @@ Loader {
     }
 
     objectName: logic ? logic.objectName : ""
-    visible: logic ? logic.active : false
     onLogicChanged: refresh()
     onShownChanged: refresh()
     Component.onCompleted: refresh()

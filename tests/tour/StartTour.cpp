@@ -111,7 +111,7 @@ TEST_P(Tour, Browser) {
     Utils::SetTutorialCompleted();
     Launch();
     Tap("PrivacyButton");
-    WaitForPage();
+    WaitForPage("document.querySelector('h1')");
     Shot("start-privacy");
 
     QString heard;
