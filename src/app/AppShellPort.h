@@ -18,7 +18,12 @@ public:
     void ShowToast(const QString& title, const QString& text, float seconds) override {
         InfoToast::Show(title, text, seconds);
     }
-    void ShowMessage(Message message) override { InfoPopup::Show(std::move(message)); }
+    void ShowMessage(Message message) override {
+        // Start-up hides one message and may show the next at once, which the closing popup would drop.
+        const auto isClosing = [] { return InfoPopup::Get().IsActive() && !InfoPopup::Get().isVisible(); };
+        const Action show{this, [message] { InfoPopup::Show(message); }};
+        isClosing() ? Utils::DelayedTask(std::not_fn(isClosing), show) : show();
+    }
     void HideMessage() override { InfoPopup::StaticHide(); }
     void ShowLoading() override { InfiniteLoading::Show(); }
     void HideLoading() override { InfiniteLoading::Hide(); }

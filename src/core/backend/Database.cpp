@@ -1,5 +1,6 @@
 #include "core/backend/Database.h"
 
+#include "core/backend/BackendException.h"
 #include "core/util/Scenes.h"
 #include "core/web/Web.h"
 #include "platform/backend/DatabaseClient.h"
@@ -67,8 +68,9 @@ void Database::Read(const QString& path, const DatabaseQuery& query, const QStri
     const auto onAnswer = [=, this](const HttpResponse& response) {
         auto value = response.Json();
         if (!response.Succeeded() || !value) {
+            const QString error = response.Succeeded() ? "The answer is no JSON" : response.error;
             qWarning().noquote() << "[Database] GetOnce fail on path:" << cacheKey << "=>"
-                                 << (response.Succeeded() ? "The answer is no JSON" : response.error);
+                                 << Utils::GetBackendException(error);
             return done(false, nullptr);
         }
         qInfo().noquote() << "[Database] GetOnce success on path:" << cacheKey;

@@ -1,5 +1,6 @@
 #include "core/backend/RemoteConfig.h"
 
+#include "core/backend/BackendException.h"
 #include "core/util/DelayedTasks.h"
 #include "core/web/Urls.h"
 #include "platform/Settings.h"
@@ -27,7 +28,8 @@ void RemoteConfig::Fetch(Callback<bool> done) {
 }
 
 void RemoteConfig::OnFetched(const QString& error, const Callback<bool>& done) {
-    qInfo().noquote() << "[RemoteConfig] Fetch status:" << (error.isEmpty() ? "completed" : "faulted, " + error);
+    qInfo().noquote() << "[RemoteConfig] Fetch status:"
+                      << (error.isEmpty() ? "completed" : "faulted, " + Utils::GetBackendException(error));
     if (error.isEmpty()) {
         RemoteConfigClient::Get().Activate();
         m_Objects.Clear();

@@ -1,5 +1,6 @@
 #include "core/ShellPort.h"
 #include "core/analytics/Analytics.h"
+#include "core/backend/BackendException.h"
 #include "core/session/AppleSignIn.h"
 #include "core/session/SessionManager.h"
 #include "core/session/SignInError.h"
@@ -75,7 +76,7 @@ void SessionManager::LinkToFirebase(const Credential& credential) {
 
 /// A success goes on in `OnAuthStateChanged`.
 void SessionManager::OnSignInFinished(const std::optional<AuthError>& error) {
-    if (error) ShowFailure("Signing in", error->message);
+    if (error) ShowFailure("Signing in", Utils::GetBackendException(error->message));
 }
 
 void SessionManager::OnLinkFinished(const QString& provider, const std::optional<AuthError>& error) {
@@ -87,7 +88,7 @@ void SessionManager::OnLinkFinished(const QString& provider, const std::optional
                                   .body = Translator::Translate(TTag::ACCOUNT_ALREADY_IN_USE),
                                   .button1 = {Translator::Translate(TTag::RELOG), {this, &LogOut}}});
     }
-    if (error) return ShowFailure("Linking", error->message);
+    if (error) return ShowFailure("Linking", Utils::GetBackendException(error->message));
 
     Inform(Translator::Translate(TTag::ACCOUNT_LINKED));
     m_User = Auth::Get().CurrentUser();

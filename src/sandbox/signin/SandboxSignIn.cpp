@@ -47,3 +47,8 @@ void SandboxSignIn::Cancel() {
     SetActive(false);
     m_Done({.error = "Cancelled"});
 }
+
+bool SandboxSignIn::OnBackKey() {
+    Cancel();
+    return true;
+}

@@ -26,6 +26,9 @@ public:
     Q_INVOKABLE void Choose(const QString& name);
     Q_INVOKABLE void Cancel();
 
+protected:
+    bool OnBackKey() override;
+
 private:
     struct Sdks;
     std::unique_ptr<Sdks> m_Sdks;
