@@ -34,7 +34,11 @@ function(add_layer name)
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     target_link_libraries(${name} PUBLIC ${ARGN})
-    target_precompile_headers(${name} PRIVATE ${PRECOMPILED_HEADERS})
+    if(name STREQUAL platform)
+        precompile_headers(${name} ${PRECOMPILED_HEADERS})
+    else()
+        target_precompile_headers(${name} REUSE_FROM platform)
+    endif()
 
     # The generated type registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)

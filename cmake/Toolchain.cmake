@@ -15,7 +15,7 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER
-        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+        env CCACHE_BASEDIR=${CMAKE_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_INODECACHE=1 CCACHE_PCH_EXTSUM=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
         add_compile_options(-fpch-preprocess)
@@ -26,6 +26,14 @@ find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# Precompiles library headers, never our own. No two builds of them have the same bytes, so the checksum file names them
+# to ccache instead, which lets checkouts share their objects.
+function(precompile_headers target)
+    target_precompile_headers(${target} PRIVATE ${ARGN})
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${target}.dir/cmake_pch.hxx.gch.sum
+         CONTENT "${ARGN} Qt ${Qt6_VERSION} Boost ${Boost_VERSION}")
+endfunction()
 
 # Sets `out` to the C++ files in and below the given folders.
 function(find_sources out)
