@@ -174,3 +174,9 @@ BOOST_DESCRIBE_STRUCT(UserNode::UserManaged, (),
                        birthyear, sound, vibro, reviewsTutorial, referralTutorial, playtimeTutorial, reviewDialog,
                        participatedRaffles, completedHints, rewardedAdInfos, conversionInfo))
 BOOST_DESCRIBE_STRUCT(UserNode, (), (data, userManaged))
+
+// Compiled once, in UserNode.cpp: they take seconds.
+extern template bool json_codec::Read(const json::value&, UserNode::Data&);
+extern template bool json_codec::Read(const json::value&, UserNode::UserManaged&);
+extern template json::value json_codec::Write(const UserNode::Data&);
+extern template json::value json_codec::Write(const UserNode::UserManaged&);
