@@ -1,5 +1,7 @@
 #include "server/sandbox/StaticFiles.h"
 
+#include <QRegularExpression>
+
 #include "server/Backend.h"
 #include "server/base/Files.h"
 
@@ -16,12 +18,20 @@ std::string ContentType(const std::filesystem::path& file) {
     return type == types.end() ? "application/octet-stream" : type->second;
 }
 
+/// A picture host scales "hat.png/256x256" to that size. The stand-in serves the picture as it is.
+bool IsThumbnailSize(const std::string& segment) {
+    static const QRegularExpression size(R"(\A\d+x\d+\z)");
+    return size.match(ToQString(segment)).hasMatch();
+}
+
 }  // namespace
 
 Response ServeStaticFile(Backend& backend, const Request& request) {
     // A Path takes no "..", slash or empty segment, so this stays inside the folder.
     Path relative = "files";
-    for (const std::string& segment : request.captures) relative = relative / segment;
+    for (const std::string& segment : request.captures) {
+        if (!IsThumbnailSize(segment)) relative = relative / segment;
+    }
 
     const std::filesystem::path file = backend.settings.contentDir / relative.Text();
     std::optional<std::string> bytes = ReadFile(file);
