@@ -10,7 +10,7 @@ Backend::Backend(Settings completedSettings, std::vector<Function> functions)
       functions(std::move(functions)),
       store(OpenStore(settings, IfMissing::Create)),
       live(settings, *store, workers),
-      committer(*store, settings, [this](Commit commit) { live.Publish(std::move(commit)); }),
+      committer(*store, settings, [this](Commit commit) { feed.Publish(std::move(commit)); }),
       reservations(*this) {
     Prepare();
 }

@@ -7,6 +7,7 @@
 #include "server/calls/ConfigAnswers.h"
 #include "server/calls/Reservations.h"
 #include "server/live/LiveHub.h"
+#include "server/money/CommitFeed.h"
 #include "server/money/Committer.h"
 
 namespace server {
@@ -54,6 +55,7 @@ struct Backend {
     const std::unique_ptr<Store> store;
     TaskPool workers{16};  // for what blocks briefly: reads, files, waiting for a commit
     LiveHub live;
+    CommitFeed feed{*store, live};
     Committer committer;
     Reservations reservations;
 

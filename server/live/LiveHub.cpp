@@ -146,6 +146,13 @@ void LiveHub::Publish(Commit commit) {
     });
 }
 
+void LiveHub::DisconnectAll() {
+    m_Thread.Post([this] {
+        for (const auto& [socket, client] : m_Clients) socket->Close();
+        m_Watches.ForgetCopies();
+    });
+}
+
 void LiveHub::EndTokenOf(const Change& change, int64_t revision) {
     const std::optional<QString> uid = change.json ? std::nullopt : OwnerOfTokenRecord(change.path);
     if (!uid) return;

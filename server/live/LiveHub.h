@@ -20,6 +20,8 @@ public:
     void Closed(LiveSocketPtr socket) override;
 
     void Publish(Commit commit);
+    /// For when commits were missed: the clients connect again, and hear what is there now.
+    void DisconnectAll();
     void Stop() { m_Thread.Stop(); }
 
 private:

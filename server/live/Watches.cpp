@@ -89,6 +89,13 @@ void Watches::Publish(int64_t revision, const std::vector<Change>& changes) {
     for (auto& [watch, relevant] : affected) Apply(*watch, revision, std::move(relevant));
 }
 
+void Watches::ForgetCopies() {
+    // A read that is under way then ends in a watch that has no listeners.
+    for (auto& [path, watch] : m_ByPath) {
+        watch = std::make_shared<Watch>(Watch{watch->path, std::exchange(watch->listeners, {})});
+    }
+}
+
 void Watches::Apply(Watch& watch, int64_t revision, std::vector<Change> changes) {
     if (!watch.mirror) {
         watch.missed.emplace_back(revision, std::move(changes));

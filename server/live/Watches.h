@@ -31,6 +31,8 @@ public:
 
     /// Passes on the changes of one transaction.
     void Publish(int64_t revision, const std::vector<Change>& changes);
+    /// The next listener of a node has it read anew.
+    void ForgetCopies();
 
 private:
     struct Watch {

@@ -50,7 +50,8 @@ void Committer::RunBatch(std::vector<Entry>& batch) {
     try {
         m_Store.Write([&](StoreWriter& store) {
             for (Entry& entry : batch) RunEntry(store, entry, commit);
-            if (!commit.transactions.empty()) commit.revision = store.AdvanceRevision();
+            if (!commit.transactions.empty())
+                commit.revision = store.AdvanceRevision([&] { return commit.ToJournal(); });
         });
     } catch (...) {
         // Even a refusal may rest on an earlier transaction of the batch, so none of the outcomes stands.

@@ -7,15 +7,9 @@
 #include <thread>
 
 #include "server/Settings.h"
-#include "server/money/Transaction.h"
+#include "server/money/Commit.h"
 
 namespace server {
-
-/// The transactions that became durable together, in their order.
-struct Commit {
-    int64_t revision = 0;
-    std::vector<Effects> transactions;
-};
 
 /// The one thread that writes. Transactions that arrive while the disk is busy share the next commit.
 class Committer {

@@ -1,8 +1,7 @@
 #include "server/storage/SqliteStore.h"
 
-#include <mutex>
-
 #include "server/base/Errors.h"
+#include "server/storage/SqlStores.h"
 #include "server/storage/Sqlite.h"
 
 namespace server {
@@ -38,17 +37,6 @@ void Migrate(sqlite::Connection& db) {
             db.RunScript("PRAGMA user_version = " + std::to_string(step + 1));
         }
     });
-}
-
-/// A path as its parent's path and its own name.
-std::pair<std::string_view, std::string_view> Split(std::string_view path) {
-    const size_t slash = path.rfind('/');
-    if (slash == std::string_view::npos) return {"", path};
-    return {path.substr(0, slash), path.substr(slash + 1)};
-}
-
-std::string Join(const std::string& parent, const std::string& name) {
-    return parent.empty() ? name : parent + '/' + name;
 }
 
 class Session final : public StoreWriter {
@@ -124,7 +112,7 @@ public:
     void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
     void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
 
-    int64_t AdvanceRevision() override {
+    int64_t AdvanceRevision(const std::function<std::string()>&) override {
         m_Db.Run("UPDATE revision SET number = number + 1");
         return Revision();
     }
@@ -156,7 +144,8 @@ private:
 
 class SqliteStore final : public Store {
 public:
-    explicit SqliteStore(const std::filesystem::path& file) : m_File(file), m_Writer(file) {
+    explicit SqliteStore(const std::filesystem::path& file)
+        : m_Writer(file), m_Readers([file] { return std::make_unique<sqlite::Connection>(file); }) {
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -65536");
@@ -164,7 +153,7 @@ public:
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override {
-        const std::shared_ptr<sqlite::Connection> db = BorrowReader();
+        const std::shared_ptr<sqlite::Connection> db = m_Readers.Borrow();
         Session session(*db);
         db->InTransaction("BEGIN", [&] { read(session); });
     }
@@ -175,22 +164,8 @@ public:
     }
 
 private:
-    /// The connection goes back among the idle ones when it is let go.
-    std::shared_ptr<sqlite::Connection> BorrowReader() {
-        const std::lock_guard lock(m_Mutex);
-        if (m_IdleReaders.empty()) m_IdleReaders.push_back(std::make_unique<sqlite::Connection>(m_File));
-        sqlite::Connection* reader = m_IdleReaders.back().release();
-        m_IdleReaders.pop_back();
-        return {reader, [this](sqlite::Connection* returned) {
-                    const std::lock_guard lock(m_Mutex);
-                    m_IdleReaders.emplace_back(returned);
-                }};
-    }
-
-    std::filesystem::path m_File;
     sqlite::Connection m_Writer;
-    std::mutex m_Mutex;
-    std::vector<std::unique_ptr<sqlite::Connection>> m_IdleReaders;
+    ConnectionPool<sqlite::Connection> m_Readers;
 };
 
 }  // namespace

@@ -74,8 +74,21 @@ public:
     virtual void RollBackToSavepoint() = 0;
     virtual void ReleaseSavepoint() = 0;
 
-    /// Counts this batch as one with changes, and answers the new revision.
-    virtual int64_t AdvanceRevision() = 0;
+    /// Counts this batch as one with changes, and answers the new revision. A store with a journal asks for its entry.
+    virtual int64_t AdvanceRevision(const std::function<std::string()>& journalEntry) = 0;
+};
+
+/// The latest commits of all the processes that share a store, one entry per revision.
+class Journal {
+public:
+    struct Tail {
+        int64_t newest = 0;                // a revision
+        std::vector<std::string> entries;  // up to it; too few when the oldest have been pruned
+    };
+
+    virtual ~Journal() = default;
+    /// One thread at a time.
+    virtual Tail After(int64_t revision) = 0;
 };
 
 class Store {
@@ -87,6 +100,9 @@ public:
 
     /// Runs `write` while no other process writes, and returns once it is durable. One thread at a time.
     virtual void Write(const std::function<void(StoreWriter&)>& write) = 0;
+    /// Null for a store that serves one process only. While the journal lasts, a thread of its own calls `onGrowth`
+    /// after any commit, and again later if that throws StoreError.
+    virtual std::unique_ptr<Journal> OpenJournal(std::function<void()> /*onGrowth*/) { return nullptr; }
 };
 
 enum class IfMissing { Create, Fail };

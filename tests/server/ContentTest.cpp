@@ -19,6 +19,7 @@ protected:
         }
         settings.contentDir = folder / "content";
         settings.dataDir = folder / "data";
+        settings.databaseUrl = NewTestDatabase();
     }
 
     void Write(const std::string& file, const std::string& text) const {
@@ -30,6 +31,7 @@ protected:
         server.Options().configure = [this](Settings& used) {
             used.contentDir = settings.contentDir;
             used.dataDir = settings.dataDir;
+            used.databaseUrl = settings.databaseUrl;
             used.publicUrl = settings.publicUrl;
             used.trustedProxies = settings.trustedProxies;
             used.countryHeader = "X-Country";

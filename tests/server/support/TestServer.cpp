@@ -37,6 +37,7 @@ void LinkTheRest(const fs::path& original, const fs::path& copy) {
 
 TestServer::TestServer(TestServerOptions options) : m_Options(std::move(options)), m_Now(NoonToday()) {
     if (!m_Folder.isValid()) throw std::runtime_error(m_Folder.errorString().toStdString());
+    fs::create_directory(m_Folder.filePath("data").toStdString());
     Restart();
 }
 
@@ -44,6 +45,7 @@ void TestServer::Restart() {
     Stop();
     Settings settings{.port = m_Port,
                       .dataDir = m_Folder.filePath("data").toStdString(),
+                      .databaseUrl = m_DatabaseUrl,
                       .contentDir = WriteContent(),
                       .sandbox = true,
                       .periodicJobs = false,

@@ -8,6 +8,7 @@
 
 #include "server/Server.h"
 #include "server/calls/Function.h"
+#include "tests/server/support/TestDatabase.h"
 
 namespace server {
 
@@ -69,6 +70,7 @@ private:
 
     TestServerOptions m_Options;
     QTemporaryDir m_Folder;
+    std::string m_DatabaseUrl = NewTestDatabase();
     Settings m_Settings;
     uint16_t m_Port = 0;
     std::atomic<int> m_Now;

@@ -1,0 +1,45 @@
+#include "server/money/CommitFeed.h"
+
+#include "server/base/Log.h"
+#include "server/live/LiveHub.h"
+
+namespace server {
+
+CommitFeed::CommitFeed(Store& store, LiveHub& live) : m_Live(live) {
+    const std::lock_guard lock(m_Mutex);
+    store.Read([&](StoreReader& view) { m_Published = view.Revision(); });
+    m_Journal = store.OpenJournal([this] {
+        const std::lock_guard lock(m_Mutex);
+        if (m_Journal) CatchUp();
+    });
+}
+
+CommitFeed::~CommitFeed() {
+    // Its thread may be in CatchUp, or waiting to get in.
+    std::unique_lock lock(m_Mutex);
+    const std::unique_ptr<Journal> journal = std::move(m_Journal);
+    lock.unlock();
+}
+
+void CommitFeed::Publish(Commit commit) {
+    const std::lock_guard lock(m_Mutex);
+    if (m_Journal && commit.revision != m_Published + 1) {
+        // It is out already, or others came before it. Then its own notification brings them all.
+        return;
+    }
+    m_Published = commit.revision;
+    m_Live.Publish(std::move(commit));
+}
+
+void CommitFeed::CatchUp() {
+    const Journal::Tail tail = m_Journal->After(m_Published);
+    if (m_Published + std::ssize(tail.entries) == tail.newest) {
+        for (const std::string& entry : tail.entries) m_Live.Publish(Commit::FromJournal(++m_Published, entry));
+    } else {
+        Log("The journal no longer reaches back to the last commit seen; live clients have to listen again");
+        m_Published = tail.newest;
+        m_Live.DisconnectAll();
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,101 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct pg_conn;
+struct pg_result;
+
+namespace server::postgres {
+
+class Rows {
+public:
+    explicit Rows(pg_result* result);
+
+    /// Moves to the first row, then to each next one.
+    bool Next();
+    std::string Text(int column) const;
+    /// Of a bigint.
+    int64_t Integer(int column) const;
+
+private:
+    friend class Connection;
+
+    std::unique_ptr<pg_result, void (*)(pg_result*)> m_Result;
+    int m_Row = -1;
+};
+
+/// A text, bytes, or a number that may be null.
+struct Parameter {
+    Parameter(std::string_view text) : value(text) {}
+    Parameter(const std::string& text) : value(text) {}
+    Parameter(std::optional<int64_t> number) : isNumber(true) {
+        if (number) value = std::to_string(*number);
+    }
+
+    std::optional<std::string> value;
+    bool isNumber = false;
+};
+
+/// A connection for one thread at a time. It prepares each statement once, so the SQL must be a string literal.
+///
+/// Statements travel in a pipeline: `Run` only queues one, and `Query` waits for all that went before it. Any failure
+/// throws StoreError and closes the connection, which rolls back; the next `InTransaction` opens it again.
+class Connection {
+public:
+    /// Does not connect yet.
+    explicit Connection(std::string url);
+
+    template <class... Parameters>
+    void Run(const char* sql, const Parameters&... parameters) {
+        Send(sql, {Parameter(parameters)...});
+    }
+
+    template <class... Parameters>
+    Rows Query(const char* sql, const Parameters&... parameters) {
+        Run(sql, parameters...);
+        return Receive();
+    }
+
+    int64_t QueryInteger(const char* sql);
+    /// Any number of statements, without parameters.
+    void RunScript(const std::string& sql);
+
+    /// Runs `body` between `begin` and COMMIT, and rolls back when either throws.
+    template <class Body>
+    void InTransaction(const char* begin, const Body& body) {
+        try {
+            Open();
+            Run(begin);
+            body();
+            Query("COMMIT");
+        } catch (...) {
+            RollBack();
+            throw;
+        }
+    }
+
+    /// Connects, unless it is connected and the database has not hung up meanwhile.
+    void Open();
+    /// For a connection that has run LISTEN. False when none came in time.
+    bool AwaitNotification(std::chrono::milliseconds time);
+
+private:
+    void Send(const char* sql, const std::vector<Parameter>& parameters);
+    Rows Receive();
+    bool IsReadable(std::chrono::milliseconds within) const;
+    pg_conn* Handle();
+    void RollBack() noexcept;
+    [[noreturn]] void Fail(const pg_result* result = nullptr);
+
+    std::string m_Url;
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Connection;
+    std::unordered_map<const char*, std::string> m_StatementNames;
+};
+
+}  // namespace server::postgres

@@ -1,0 +1,203 @@
+#include "server/storage/PostgresStore.h"
+
+#include <algorithm>
+
+#include "server/base/Errors.h"
+#include "server/storage/PostgresJournal.h"
+#include "server/storage/SqlStores.h"
+
+namespace server {
+namespace {
+
+/// Step N takes the schema from version N to N + 1. Add steps; never edit one that has been released.
+constexpr const char* kMigrations[] = {R"(
+    CREATE TABLE documents (
+        parent text COLLATE "C", name text COLLATE "C", expires_at bigint, json text NOT NULL,
+        PRIMARY KEY (parent, name)) WITH (fillfactor = 80);
+    CREATE INDEX documents_by_expiry ON documents (expires_at) WHERE expires_at IS NOT NULL;
+
+    CREATE TABLE sort_keys (
+        parent text COLLATE "C", name text COLLATE "C", field text COLLATE "C", bytes bytea NOT NULL,
+        PRIMARY KEY (parent, name, field));
+    CREATE INDEX sort_keys_in_order ON sort_keys (parent, field, bytes, name);
+
+    CREATE TABLE ledger (
+        id bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY, uid text NOT NULL, amount integer NOT NULL,
+        balance integer NOT NULL CHECK (balance >= 0), reason text NOT NULL, time bigint NOT NULL);
+
+    CREATE TABLE revision (number bigint NOT NULL);
+    INSERT INTO revision VALUES (0);
+
+    CREATE TABLE journal (revision bigint PRIMARY KEY, made timestamptz NOT NULL DEFAULT now(), entry text NOT NULL);
+)"};
+
+/// Held to the end of the transaction. It is named after the schema, so deployments may share a database.
+constexpr char kTakeWriteLock[] = "SELECT pg_advisory_xact_lock(hashtext('morvint ' || current_schema()))";
+
+void Migrate(postgres::Connection& db, IfMissing ifMissing) {
+    const int64_t newest = std::ssize(kMigrations);
+    db.InTransaction("BEGIN", [&] {
+        db.Run(kTakeWriteLock);
+        db.RunScript("CREATE TABLE IF NOT EXISTS migrations (version bigint NOT NULL)");
+        const int64_t version = db.QueryInteger("SELECT coalesce(max(version), 0) FROM migrations");
+        if (version == 0 && ifMissing == IfMissing::Fail) throw StoreError("The database does not exist yet");
+        if (version > newest) throw StoreError("The database was written by a newer server");
+        for (int64_t step = version; step < newest; ++step) {
+            db.RunScript(kMigrations[step]);
+            db.Run("INSERT INTO migrations VALUES ($1)", step + 1);
+        }
+    });
+}
+
+/// A bound that a text column accepts, and that lies in the same place among names. These hold no control character,
+/// and are at most 256 bytes long.
+std::string NameBound(std::string bound) {
+    if (bound == "\xff") {
+        for (bound.clear(); bound.size() <= 256;) bound += "\U0010FFFF";
+    }
+    std::ranges::replace(bound, '\0', '\1');
+    return bound;
+}
+
+class Session final : public StoreWriter {
+public:
+    explicit Session(postgres::Connection& db) : m_Db(db) {}
+
+    int64_t Revision() override { return m_Db.QueryInteger("SELECT number FROM revision"); }
+
+    std::optional<std::string> Get(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        auto rows = m_Db.Query("SELECT json FROM documents WHERE parent = $1 AND name = $2", parent, name);
+        return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    }
+
+    void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) override {
+        // '0' is the character after '/'.
+        auto rows = m_Db.Query(
+            "SELECT parent, name, json FROM documents WHERE parent = $1 UNION ALL "
+            "SELECT parent, name, json FROM documents WHERE parent > $2 AND parent < $3",
+            path, path + '/', path + '0');
+        while (rows.Next()) visit({Join(rows.Text(0), rows.Text(1)), rows.Text(2)});
+    }
+
+    std::vector<Document> Scan(const std::string& collection, const Range& range) override {
+        auto rows = range.field.empty() ? ScanByName(collection, range) : ScanByField(collection, range);
+        std::vector<Document> documents;
+        while (rows.Next()) documents.push_back({Join(collection, rows.Text(0)), rows.Text(1)});
+        return documents;
+    }
+
+    std::vector<std::string> ExpiredPaths(int64_t now, int limit) override {
+        auto rows = m_Db.Query("SELECT parent, name FROM documents WHERE expires_at <= $1 LIMIT $2", now, limit);
+        std::vector<std::string> paths;
+        while (rows.Next()) paths.push_back(Join(rows.Text(0), rows.Text(1)));
+        return paths;
+    }
+
+    std::map<std::string, int64_t> LedgerSums() override {
+        auto rows = m_Db.Query("SELECT uid, sum(amount) FROM ledger GROUP BY uid");
+        std::map<std::string, int64_t> sums;
+        while (rows.Next()) sums.emplace(rows.Text(0), rows.Integer(1));
+        return sums;
+    }
+
+    void Put(const Document& document, std::optional<int64_t> expiresAt) override {
+        const auto [parent, name] = Split(document.path);
+        m_Db.Run(
+            "INSERT INTO documents (parent, name, expires_at, json) VALUES ($1, $2, $3, $4) ON CONFLICT (parent, name) "
+            "DO UPDATE SET json = excluded.json, expires_at = coalesce(excluded.expires_at, documents.expires_at)",
+            parent, name, expiresAt, document.json);
+    }
+
+    void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("DELETE FROM sort_keys WHERE parent = $1 AND name = $2", parent, name);
+        for (const SortKey& key : keys) {
+            m_Db.Run("INSERT INTO sort_keys VALUES ($1, $2, $3, $4)", parent, name, key.field, key.bytes);
+        }
+    }
+
+    void Erase(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("DELETE FROM documents WHERE parent = $1 AND name = $2", parent, name);
+        SetSortKeys(path, {});
+    }
+
+    void Append(const LedgerEntry& entry) override {
+        m_Db.Run("INSERT INTO ledger (uid, amount, balance, reason, time) VALUES ($1, $2, $3, $4, $5)", entry.uid,
+                 entry.amount, entry.balance, entry.reason, entry.time);
+    }
+
+    void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
+    void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
+    void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
+
+    int64_t AdvanceRevision(const std::function<std::string()>& journalEntry) override {
+        const int64_t revision = m_Db.QueryInteger("UPDATE revision SET number = number + 1 RETURNING number");
+        PostgresJournal::Append(m_Db, revision, journalEntry());
+        return revision;
+    }
+
+private:
+    postgres::Rows ScanByName(const std::string& collection, const Range& range) {
+        const char* sql = range.backwards ? "SELECT name, json FROM documents WHERE parent = $1 "
+                                            "AND name BETWEEN $2 AND $3 ORDER BY name DESC LIMIT $4"
+                                          : "SELECT name, json FROM documents WHERE parent = $1 "
+                                            "AND name BETWEEN $2 AND $3 ORDER BY name LIMIT $4";
+        return m_Db.Query(sql, collection, NameBound(range.from), NameBound(range.to), range.limit);
+    }
+
+    postgres::Rows ScanByField(const std::string& collection, const Range& range) {
+        const char* sql =
+            range.backwards
+                ? "SELECT name, (SELECT json FROM documents d WHERE d.parent = k.parent AND d.name = k.name) "
+                  "FROM sort_keys k WHERE parent = $1 AND field = $2 AND bytes BETWEEN $3 AND $4 "
+                  "ORDER BY bytes DESC, name DESC LIMIT $5"
+                : "SELECT name, (SELECT json FROM documents d WHERE d.parent = k.parent AND d.name = k.name) "
+                  "FROM sort_keys k WHERE parent = $1 AND field = $2 AND bytes BETWEEN $3 AND $4 "
+                  "ORDER BY bytes, name LIMIT $5";
+        return m_Db.Query(sql, collection, range.field, range.from, range.to, range.limit);
+    }
+
+    postgres::Connection& m_Db;
+};
+
+class PostgresStore final : public Store {
+public:
+    PostgresStore(const std::string& url, IfMissing ifMissing)
+        : m_Url(url), m_Writer(url), m_Readers([url] { return std::make_unique<postgres::Connection>(url); }) {
+        Migrate(m_Writer, ifMissing);
+    }
+
+    void Read(const std::function<void(StoreReader&)>& read) override {
+        const std::shared_ptr<postgres::Connection> db = m_Readers.Borrow();
+        Session session(*db);
+        db->InTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] { read(session); });
+    }
+
+    void Write(const std::function<void(StoreWriter&)>& write) override {
+        Session session(m_Writer);
+        // At this level the statements after the lock see all that its last holder committed.
+        m_Writer.InTransaction("BEGIN ISOLATION LEVEL READ COMMITTED", [&] {
+            m_Writer.Run(kTakeWriteLock);
+            write(session);
+        });
+    }
+
+    std::unique_ptr<Journal> OpenJournal(std::function<void()> onGrowth) override {
+        return std::make_unique<PostgresJournal>(m_Url, std::move(onGrowth));
+    }
+
+private:
+    std::string m_Url;
+    postgres::Connection m_Writer;
+    ConnectionPool<postgres::Connection> m_Readers;
+};
+
+}  // namespace
+
+std::unique_ptr<Store> OpenPostgresStore(const std::string& url, IfMissing ifMissing) {
+    return std::make_unique<PostgresStore>(url, ifMissing);
+}
+
+}  // namespace server

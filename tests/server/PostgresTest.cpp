@@ -1,0 +1,106 @@
+#include "server/storage/Postgres.h"
+#include "tests/server/ServerTest.h"
+
+namespace server {
+namespace {
+
+/// Two servers on one database.
+class Postgres : public ServerTest {
+protected:
+    void SetUp() override {
+        if (Url().empty()) GTEST_SKIP() << "needs scripts/with-postgres";
+        other.emplace(TestServerOptions{.configure = [this](Settings& settings) { settings.databaseUrl = Url(); }});
+    }
+
+    std::string Url() const { return server.GetSettings().databaseUrl; }
+
+    void RunSql(const std::string& sql) const {
+        postgres::Connection db(Url());
+        db.Open();
+        db.RunScript(sql);
+    }
+
+    TestUser AtOther(TestUser user) const {
+        user.port = other->Port();
+        return user;
+    }
+
+    std::optional<TestServer> other;
+};
+
+constexpr char kCutConnections[] =
+    "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
+    "WHERE application_name = current_setting('application_name') AND pid <> pg_backend_pid()";
+
+TEST_F(Postgres, ListenersHearEveryChangeInOrderWhicheverProcessMadeIt) {
+    TestUser user = client.Guest();
+    LiveClient live = user.Live();
+    live.Listen(1, user.Node("data/coins"));
+
+    constexpr int kCredits = 60;
+    std::atomic<int> turn = 0;
+    AtOnce(kCredits, [&] {
+        (turn++ % 2 ? server : *other).Write([&](Transaction& tx) { tx.Credit(ToQString(user.uid), 1, "test"); });
+        return 0;
+    });
+    for (int coins = 1; coins <= kCredits; ++coins) ASSERT_EQ(live.Next().at("value"), coins);
+
+    TestClient(*other).AsOperator("POST", "/v1/push/" + user.uid, R"({"title":"Hi"})").Ok();
+    EXPECT_EQ(live.Next().at("push"), Json(R"({"title":"Hi"})"));
+    TestClient(*other).Post("/v1/auth/signout", {{"refreshToken", user.refreshToken}}).Ok();
+    EXPECT_EQ(live.Next().at("error"), "UNAUTHENTICATED");
+}
+
+TEST_F(Postgres, APostbackAndItsClaimSentToBothProcessesPayOnce) {
+    TestUser user = client.Guest();
+    std::atomic<int> turn = 0;
+    AtOnce(16, [&] {
+        const TestClient sender(turn++ % 2 ? server : *other);
+        return sender.Postback("Fyber", {{"id", "a"}, {"uid", user.uid}, {"coins", 7}}).Ok().status;
+    });
+    const auto tasks = user.Data().lastTasks;
+    ASSERT_EQ(tasks.size(), 1u);
+
+    AtOnce(16, [&] {
+        return (turn++ % 2 ? user : AtOther(user)).Call("claimTaskReward", {{"task_id", ToJson(tasks.front().first)}});
+    });
+    EXPECT_EQ(user.Data().coins, 7);
+}
+
+TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {
+    server.Options().functions = {{"cut", [this](Call& call) {
+                                       call.tx.Credit(call.caller.uid, 100, "test");
+                                       RunSql(kCutConnections);
+                                       return json::object();
+                                   }}};
+    server.Restart();
+    TestUser user = client.Guest();
+    LiveClient live = user.Live();
+    live.Listen(1, user.Node("data/coins"));
+
+    EXPECT_EQ(user.TryCall("cut").status, 503);
+
+    TestUser there = AtOther(user);
+    TestClient(*other).GiveCoins(there, 5);
+    EXPECT_EQ(live.Next().at("value"), 5);
+    client.GiveCoins(user, 1);
+    EXPECT_EQ(live.Next().at("value"), 6);
+}
+
+TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
+    TestUser user = client.Guest();
+    const std::string node = user.Node("userManaged");
+    user.Send("PUT", "/v1/db/" + node, R"({"lang":"EN"})").Ok();
+    LiveClient live = user.Live();
+    live.Listen(1, node);
+
+    // As if the commit's entry had been pruned while this process was cut off.
+    RunSql(R"(UPDATE documents SET json = '{"lang":"PL"}' WHERE name = 'userManaged';)"
+           "UPDATE revision SET number = number + 1; SELECT pg_notify(current_schema(), '')");
+
+    while (!live.Next().empty()) continue;
+    EXPECT_EQ(user.Live().Listen(1, node).at(0).at("value"), Json(R"({"lang":"PL"})"));
+}
+
+}  // namespace
+}  // namespace server
