@@ -1,8 +1,12 @@
 #include "server/functions/AdViews.h"
 
+#include "core/records/AdCaps.h"
+#include "server/Backend.h"
+
 namespace server {
 namespace {
 
+constexpr auto kPaidPlacement = "ExtraCoins";
 constexpr std::chrono::seconds kViewLifetime = std::chrono::hours(1);
 
 struct AdView {
@@ -15,6 +19,21 @@ Path ViewsOf(const QString& uid) {
     return Path("Private/AdViews") / uid;
 }
 
+/// A view beyond the caps pays nothing.
+void PayForView(Postback& postback, const QString& uid) {
+    Transaction& tx = postback.tx;
+    const QString packageId = postback.body.Find<QString>("packageId").value_or(tx.Profile(uid).packageID);
+    const bool isRobux = packageId == PackageId(AppVariant::Roblox);
+    const EditionContent& content = postback.backend.content.Of(isRobux ? AppVariant::Roblox : AppVariant::CSGO);
+    const auto caps = Field<OrderedMap<RewardedAdConfig>>(content.remoteConfig, "RewardedAdConfigs");
+
+    const Path counters = Path("Private/PaidAdViews") / uid;
+    const RewardedAdInfo watched = tx.Find<RewardedAdInfo>(counters).value_or(RewardedAdInfo());
+    if (IsAdCapped(caps.value(kPaidPlacement), watched, tx.Now())) return;
+    tx.Set(counters, CountAd(watched, tx.Now()), std::chrono::days(1));
+    tx.Credit(uid, std::max(Field(content.serverConfig, "CoinsForRewarded", 1), 0), "rewardedVideo");
+}
+
 }  // namespace
 
 void ConfirmAdView(Postback& postback) {
@@ -22,6 +41,7 @@ void ConfirmAdView(Postback& postback) {
     const QString uid = postback.body.Text("uid");
     const QString placement = postback.body.Text("placement");
     if (!tx.HasUser(uid)) throw NotFound("There is no such user");
+    if (placement == kPaidPlacement) return PayForView(postback, uid);
     tx.Set(ViewsOf(uid) / tx.NewId(), AdView{placement, tx.Now()}, kViewLifetime);
 }
 

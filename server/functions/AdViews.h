@@ -6,7 +6,8 @@
 
 namespace server {
 
-/// The postback `{id, uid, placement}`.
+/// The postback `{id, uid, placement, packageId?}`. A view of "ExtraCoins" is paid at once, by the server's own config
+/// and counters; any other leaves a confirmation.
 void ConfirmAdView(Postback& postback);
 
 /// Uses up the user's oldest confirmed view of the placement. False when there is none.

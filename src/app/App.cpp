@@ -6,6 +6,10 @@
 #include "app/Scenes.h"
 #include "core/CoreServices.h"
 #include "core/util/Scenes.h"
+#include "earning/ads/Ads.h"
+#include "sandbox/ads/SandboxAds.h"
+#include "sandbox/ads/SandboxTracking.h"
+#include "sandbox/offerwalls/SandboxOfferwall.h"
 #include "sandbox/reporting/FileBugReporter.h"
 #include "sandbox/reporting/SandboxReporting.h"
 #include "sandbox/signin/SandboxSignIn.h"
@@ -37,6 +41,7 @@ App::~App() {
 /// The services that last across scene loads.
 void App::AddServices() {
     Add<CoreServices>();
+    Add<Ads>();
 }
 
 /// The outside services. A real one takes its stand-in's line here.
@@ -44,4 +49,7 @@ void App::AddStandIns() {
     Add<SandboxReporting>();
     Add<FileBugReporter>();
     Push<SandboxSignIn>();
+    Push<SandboxOfferwall>();
+    Push<SandboxAds>();
+    Push<SandboxTracking>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/ShellPort.h"
+#include "earning/ads/Ads.h"
 #include "shell/device/Pages.h"
 #include "shell/device/Vibration.h"
 #include "shell/home/HomeTab.h"
@@ -39,7 +40,7 @@ public:
     void OpenMarketStorePage() override { Utils::OpenMarketStorePage(); }
 
     // Ads and tasks
-    void InitializeAds(const QString&) override {}
+    void InitializeAds(const QString& userId) override { Ads::Initialize(userId); }
     QStringList GetActiveOfferwallProviders() override { return {}; }
 
     // Profile and payouts

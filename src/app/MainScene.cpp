@@ -4,6 +4,7 @@
 #include "shell/home/HomeTab.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/profile/OptionsPopup.h"
+#include "shell/widgets/CoinsWonPopup.h"
 #include "ui/Edition.h"
 
 MainScene::MainScene() {
@@ -44,6 +45,7 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     // Market and shops
 
     // Tasks
+    popups.AddPopup<CoinsWonPopup>();
 
     // Quiz and raffles
 

@@ -6,6 +6,7 @@
 
 #include "core/util/Scenes.h"
 #include "platform/backend/Backend.h"
+#include "sandbox/ads/SandboxAds.h"
 #include "sandbox/signin/SandboxSignIn.h"
 #include "shell/navigation/TabSwitch.h"
 #include "shell/overlays/Blockers.h"
@@ -153,6 +154,12 @@ void AppTest::GiveCoins(int coins) {
     Server().Write([&](server::Transaction& tx) { tx.Credit(uid, coins, "test"); });
     const auto balance = ServerData().coins;
     WaitUntil([&] { return Coins::Get().amount() == balance && !Coins::IsParticleUpdating(); });
+}
+
+void AppTest::WatchAd() {
+    const auto& ad = Find<SandboxAds>();
+    WaitUntil([&] { return ad.IsActive(); });
+    WaitUntil([&] { return !ad.IsActive(); });
 }
 
 std::vector<json::object> AppTest::Events(const QString& name) const {

@@ -64,6 +64,8 @@ protected:
     void EditUser(const std::function<void(UserNode::Data&)>& edit);
     /// Adds to the balance, and waits until the counter has come to rest.
     void GiveCoins(int coins);
+    /// Waits for an ad to come up, and lets it run to its end. `Find<SandboxAds>()` closes one early or sets `faults`.
+    void WatchAd();
 
     /// The parameters of each analytics event of that name so far.
     std::vector<json::object> Events(const QString& name) const;
