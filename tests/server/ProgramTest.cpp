@@ -1,43 +1,12 @@
-#include <QProcess>
-
 #include "server/storage/Sqlite.h"
 #include "tests/server/ServerTest.h"
+#include "tests/server/support/ServerProcess.h"
 
 namespace server {
 namespace {
 
 using testing::HasSubstr;
 using testing::Not;
-
-/// The real executable, with no secrets in its environment.
-class Process {
-public:
-    explicit Process(const QStringList& arguments) {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        for (const QString& name : environment.keys().filter("MORVINT_")) environment.remove(name);
-        m_Process.setProcessEnvironment(environment);
-        m_Process.setProcessChannelMode(QProcess::MergedChannels);
-        m_Process.start(MORVINT_SERVER_PROGRAM, arguments);
-    }
-
-    uint16_t AwaitPort() {
-        while (!m_Process.canReadLine() && m_Process.waitForReadyRead()) continue;
-        return m_Process.readLine().trimmed().split(':').last().toUShort();
-    }
-
-    void Terminate() { m_Process.terminate(); }
-    void Kill() { m_Process.kill(); }
-
-    /// -1 when a signal ended it.
-    int AwaitExit() {
-        return m_Process.waitForFinished() && m_Process.exitStatus() == QProcess::NormalExit ? m_Process.exitCode()
-                                                                                             : -1;
-    }
-    std::string Output() { return m_Process.readAll().toStdString(); }
-
-private:
-    QProcess m_Process;
-};
 
 class Program : public testing::Test {
 protected:
@@ -55,14 +24,14 @@ TEST_F(Program, SaysWhatIsWrongWithItsStart) {
         {audit, 2, "does not exist"},
     };
     for (const auto& [arguments, code, message] : cases) {
-        Process process(arguments);
+        ServerProcess process(arguments);
         EXPECT_EQ(process.AwaitExit(), code) << message;
         EXPECT_THAT(process.Output(), HasSubstr(message));
     }
 }
 
 TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
-    Process first(serve);
+    ServerProcess first(serve);
     const uint16_t port = first.AwaitPort();
     TestUser user(port, Fetch(port, "POST", "/v1/auth/guest", "{}").Object());
     user.Send("POST", "/sandbox/postbacks/Fyber", JsonText(json::object{{"id", "a"}, {"uid", user.uid}, {"coins", 7}}))
@@ -71,7 +40,7 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     first.Kill();
     first.AwaitExit();
 
-    Process second(serve);
+    ServerProcess second(serve);
     user.port = second.AwaitPort();
     LiveClient live = user.Live();
     EXPECT_EQ(live.Listen(1, user.Node("data/coins")).at(0).at("value"), 7);
@@ -83,9 +52,9 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
     EXPECT_THAT(log, testing::AllOf(HasSubstr("403"), Not(HasSubstr("hidden")), Not(HasSubstr(user.idToken))));
 
-    EXPECT_EQ(Process(audit).AwaitExit(), 0);
+    EXPECT_EQ(ServerProcess(audit).AwaitExit(), 0);
     sqlite::Connection(data.filePath("morvint.sqlite").toStdString()).Run("UPDATE ledger SET amount = 8");
-    Process failing(audit);
+    ServerProcess failing(audit);
     EXPECT_EQ(failing.AwaitExit(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr(user.uid));
 }

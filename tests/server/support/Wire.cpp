@@ -37,6 +37,10 @@ void TcpClient::Send(std::string_view bytes) {
     }
 }
 
+void TcpClient::FinishSending() {
+    shutdown(m_Socket, SHUT_WR);
+}
+
 bool TcpClient::Receive() {
     char buffer[16 * 1024];
     const ssize_t size = TEMP_FAILURE_RETRY(recv(m_Socket, buffer, sizeof buffer, 0));
@@ -81,23 +85,30 @@ Reply ReadReply(TcpClient& connection) {
 
 namespace {
 
-Reply Exchange(TcpClient& connection, uint16_t port, const std::string& line, Headers headers,
-               const std::string& body) {
+std::string RequestText(uint16_t port, const std::string& line, Headers headers, const std::string& body) {
     headers.emplace("Host", "127.0.0.1:" + std::to_string(port));
     std::string request = line + " HTTP/1.1\r\n";
     for (const auto& [name, value] : headers) request += name + ": " + value + "\r\n";
-    connection.Send(request + "\r\n" + body);
-    return ReadReply(connection);
+    return request + "\r\n" + body;
 }
 
 }  // namespace
 
+void HttpClient::Send(const std::string& method, const std::string& target, const std::string& body, Headers headers) {
+    headers.emplace("Content-Length", std::to_string(body.size()));
+    m_Connection.Send(RequestText(m_Port, method + ' ' + target, std::move(headers), body));
+}
+
+Reply HttpClient::Fetch(const std::string& method, const std::string& target, const std::string& body,
+                        Headers headers) {
+    Send(method, target, body, std::move(headers));
+    return ReadReply(m_Connection);
+}
+
 Reply Fetch(uint16_t port, const std::string& method, const std::string& target, const std::string& body,
             Headers headers) {
-    TcpClient connection(port);
     headers.emplace("Connection", "close");
-    headers.emplace("Content-Length", std::to_string(body.size()));
-    return Exchange(connection, port, method + ' ' + target, std::move(headers), body);
+    return HttpClient(port).Fetch(method, target, body, std::move(headers));
 }
 
 LiveClient::LiveClient(uint16_t port) : m_Connection(port) {
@@ -105,7 +116,8 @@ LiveClient::LiveClient(uint16_t port) : m_Connection(port) {
                              {"Upgrade", "websocket"},
                              {"Sec-WebSocket-Version", "13"},
                              {"Sec-WebSocket-Key", "AAAAAAAAAAAAAAAAAAAAAA=="}};
-    const Reply reply = Exchange(m_Connection, port, "GET /v1/live", upgrade, "");
+    m_Connection.Send(RequestText(port, "GET /v1/live", upgrade, ""));
+    const Reply reply = ReadReply(m_Connection);
     if (reply.status != 101) throw std::runtime_error("The upgrade was refused: " + reply.head);
 }
 

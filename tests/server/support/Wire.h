@@ -19,6 +19,8 @@ public:
 
     /// Stops in silence when the server has closed.
     void Send(std::string_view bytes);
+    /// Tells the server that nothing more will come.
+    void FinishSending();
     /// Fewer bytes only when the server has closed.
     std::string Read(size_t count);
     /// Up to and including `end`, or all that came before the server closed.
@@ -46,6 +48,21 @@ struct Reply {
 };
 
 Reply ReadReply(TcpClient& connection);
+
+/// Any number of requests, one after another, on one connection.
+class HttpClient {
+public:
+    explicit HttpClient(uint16_t port) : m_Port(port), m_Connection(port) {}
+
+    /// Does not wait for the answer.
+    void Send(const std::string& method, const std::string& target, const std::string& body = "", Headers headers = {});
+    Reply Fetch(const std::string& method, const std::string& target, const std::string& body = "",
+                Headers headers = {});
+
+private:
+    uint16_t m_Port;
+    TcpClient m_Connection;
+};
 
 /// One request on a connection of its own.
 Reply Fetch(uint16_t port, const std::string& method, const std::string& target, const std::string& body = "",
