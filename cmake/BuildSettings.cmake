@@ -20,3 +20,6 @@ build_setting(MORVINT_WEB_HOST "" "The address of the maker's pages; the sandbox
 build_setting(MORVINT_API_HOST "" "The address of the maker's lookups; the server's when empty")
 build_setting(MORVINT_FACEBOOK_GRAPH_HOST "" "The address of Facebook's profile pictures; the server's when empty")
 build_setting(MORVINT_SUPPORT_EMAIL support@nolvatech.example "The support address, unless remote config names one")
+build_setting(MORVINT_MESSENGER_PAGE https://messenger.example/nolvatech "The Messenger conversation with the maker")
+build_setting(MORVINT_OWN_HOSTS ""
+              "The hosts, between commas, that an invite link may tell of the user; the web and API hosts when empty")

@@ -10,11 +10,17 @@
 #include "sandbox/ads/SandboxAds.h"
 #include "sandbox/ads/SandboxTracking.h"
 #include "sandbox/offerwalls/SandboxOfferwall.h"
+#include "sandbox/links/SandboxLinks.h"
+#include "sandbox/notifications/SandboxNotifications.h"
+#include "sandbox/notifications/SandboxPush.h"
 #include "sandbox/reporting/FileBugReporter.h"
 #include "sandbox/reporting/SandboxReporting.h"
+#include "sandbox/review/SandboxStoreReview.h"
 #include "sandbox/signin/SandboxSignIn.h"
 #include "shell/device/BugReportSheet.h"
 #include "shell/device/WebBrowser.h"
+#include "shell/links/BrowserBridge.h"
+#include "shell/links/Deeplinks.h"
 #include "shell/overlays/ContextualPopups.h"
 
 // What is pushed is drawn, from the bottom up; what is added has no view.
@@ -27,7 +33,7 @@ App::App(const AppOptions& options) {
     Push<BugReportSheet>();
     Push<ContextualPopups>();
     Push<WebBrowser>();
-    AddStandIns();
+    AddStandIns(options);
 
     scenes.Load(kLoginScene);
     BecomeRoot();
@@ -42,14 +48,22 @@ App::~App() {
 void App::AddServices() {
     Add<CoreServices>();
     Add<Ads>();
+    Add<BrowserBridge>();
+    Add<Deeplinks>();
+    Add<Notifications>();
+    Add<ReviewPrompt>();
 }
 
 /// The outside services. A real one takes its stand-in's line here.
-void App::AddStandIns() {
+void App::AddStandIns(const AppOptions& options) {
     Add<SandboxReporting>();
     Add<FileBugReporter>();
+    Add<SandboxLinks>(options.link);
+    Add<SandboxPush>();
+    Push<SandboxStoreReview>();
     Push<SandboxSignIn>();
     Push<SandboxOfferwall>();
     Push<SandboxAds>();
     Push<SandboxTracking>();
+    Push<SandboxNotifications>(options.notification);
 }

@@ -6,6 +6,9 @@
 
 struct AppOptions {
     AppVariant variant = AppVariant::CSGO;
+    // What has started the app, if not its icon
+    QString link;
+    QString notification;  // a reminder's id
 };
 
 /// One run of the app: it makes and connects everything, and leaves nothing behind.
@@ -21,7 +24,7 @@ public:
 
 private:
     void AddServices();
-    void AddStandIns();
+    void AddStandIns(const AppOptions& options);
 
     LocalSettings m_LocalSettings;
 };

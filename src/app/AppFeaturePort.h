@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/records/CaseConfig.h"
+#include "earning/offers/PromotedOfferPopup.h"
+#include "earning/offers/PromotedOffers.h"
 #include "platform/runtime/Component.h"
 #include "shell/FeaturePort.h"
 
@@ -9,9 +12,45 @@ public:
     // Cases
     bool CheckPopupsLocked() override { return false; }
     bool IsFreeOpeningAvailable() override { return false; }
+    void InitCases() override {}
+    std::vector<CaseConfig> GetCases() override { return {}; }
+    void SwitchCase(const QString&) override {}
+    void ShowCasesPage() override {}
+    void ShowMarketPage() override {}
 
     // Payouts
     int CountReadyPayouts() override { return 0; }
+    int CountSuccessfulPayouts() override { return 0; }
+    void SchedulePayoutExpirationNotifications() override {}
+
+    // Ads
+    void ShowRewardedVideo(const QString&, Callback<bool, bool> done) override { done(false, false); }
+    bool IsRewardedVideoReady() override { return false; }
+    bool IsRewardedVideoCapped(const QString&) override { return false; }
+    int GetRewardedVideoCooldownSeconds(const QString&) override { return 0; }
+
+    // Tasks
+    void OpenOfferWall(const QString&, const QString&) override {}
+    void ShowTasksPage() override {}
+    void ShowReviewsPage() override {}
+
+    // Promoted offers
+    void FetchPromotedOffer(int index, PromotedOffers::Answer answer) override { PromotedOffers::Fetch(index, answer); }
+    bool IsFetchingPromotedOffers() override { return PromotedOffers::IsFetching(); }
+    const std::vector<PromotedOffer>* GetPromotedOffers() override { return PromotedOffers::GetAllOffers(); }
+    void MovePromotedOfferToTop(const QString& offerId) override { PromotedOffers::MoveOfferToTop(offerId); }
+    void OpenPromotedOffer(const PromotedOffer& offer, const QString& source, const QString& sourceData,
+                           bool instantRun) override {
+        PromotedOfferPopup::Setup(offer, source, sourceData, instantRun);
+    }
+
+    // Raffles
+    void LoadRaffles() override {}
+
+    // Community
+    void OpenReferral() override {}
+    void ClaimPromoCode(const QString&) override {}
+    void ShowDiscordLink(const QString&) override {}
 
     // Quiz
     bool IsNewQuizAvailable() override { return false; }

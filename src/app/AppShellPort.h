@@ -2,10 +2,13 @@
 
 #include "core/ShellPort.h"
 #include "earning/ads/Ads.h"
+#include "shell/FeaturePort.h"
 #include "shell/device/Pages.h"
 #include "shell/device/Vibration.h"
+#include "shell/hints/ReviewPrompt.h"
 #include "shell/home/HomeTab.h"
 #include "shell/navigation/PopupSwitch.h"
+#include "shell/notifications/Notifications.h"
 #include "shell/onboarding/IntroTutorial.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/overlays/Blockers.h"
@@ -48,8 +51,10 @@ public:
     void RefreshProfile() override { HomeTab::Refresh(); }
 
     // Notifications and the store review
-    void CancelAllNotifications() override {}
-    void OfferReviewAtStart() override {}
+    void CancelAllNotifications() override { Notifications::CancelAllNotifications(); }
+    void OfferReviewAtStart() override {
+        if (FeaturePort::Get().CountSuccessfulPayouts() > 0) Utils::TryToShowReviewDialog("afterPayoutAppStart");
+    }
 
     // Referrals
     void InitReferral() override {}

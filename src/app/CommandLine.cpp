@@ -30,6 +30,9 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
         {"data", "Where the sign-in, settings and caches are kept.", "DIR",
          QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)},
         {"platform", "The device to act as: android, ios or editor.", "NAME", "android"},
+        {"link", "Start as if opened by this link, whose query is the payload.", "URL"},
+        {"notification", "Start as if by a tap on this reminder, such as QuizReminder.", "ID"},
+        {"installed", "Act as if the phone had this other app, such as com.google.android.gm.", "PACKAGE"},
     });
     parser.process(arguments);
 
@@ -39,6 +42,9 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
     if (!platforms.contains(parser.value("platform"))) Refuse("--platform takes android, ios or editor.");
     if (!QDir().mkpath(line.dataFolder)) Refuse("Cannot make the data folder " + line.dataFolder);
     line.platform = platforms[parser.value("platform")];
+    line.installedApps = parser.values("installed");
     line.app.variant = variant;
+    line.app.link = parser.value("link");
+    line.app.notification = parser.value("notification");
     return line;
 }

@@ -9,6 +9,7 @@ struct CommandLine {
     QString serverUrl;
     QString dataFolder;
     Platform platform = Platform::Android;
+    QStringList installedApps;
     AppOptions app;
 
     /// Ends the process after `--help`, or with a message when an option is wrong. It needs no display.

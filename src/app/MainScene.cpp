@@ -1,6 +1,8 @@
 #include "app/MainScene.h"
 
 #include "core/backend/RemoteConfig.h"
+#include "earning/offers/PromotedOfferPopup.h"
+#include "earning/offers/PromotedOffers.h"
 #include "shell/home/HomeTab.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/profile/OptionsPopup.h"
@@ -9,6 +11,7 @@
 
 MainScene::MainScene() {
     SetActive(false);
+    Add<PromotedOffers>();
     AddTabs();
     AddPopups(m_Above.Push<PopupSwitch>());
 }
@@ -36,6 +39,7 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     popups.AddPopup<AccountLockedPopup>();
 
     // Home and messages
+    popups.AddPopup<PromotedOfferPopup>();
 
     // Profile and payouts
     popups.AddPopup<OptionsPopup>();

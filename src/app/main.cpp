@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
     const QGuiApplication application(argc, argv);
     FrameLoop frameLoop;
     Settings settings(line.serverUrl, line.dataFolder, line.platform);
-    DesktopDevice device;
+    DesktopDevice device(line.installedApps);
     DesktopAudio audio;
     App app(line.app);
     const AppWindow window(app);

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <QUrl>
+
 namespace {
 
 QString Address(QString address, const QString& fallback = {}) {
@@ -22,7 +24,11 @@ Settings::Settings(QString server, QString data, Platform platform)
       webHost(Address(MORVINT_WEB_HOST, serverUrl + "/sandbox/files")),
       apiHost(Address(MORVINT_API_HOST, serverUrl)),
       facebookGraphHost(Address(MORVINT_FACEBOOK_GRAPH_HOST, serverUrl)),
-      supportEmail(MORVINT_SUPPORT_EMAIL) {}
+      supportEmail(MORVINT_SUPPORT_EMAIL),
+      messengerPage(MORVINT_MESSENGER_PAGE),
+      ownHosts(QString(MORVINT_OWN_HOSTS).split(',', Qt::SkipEmptyParts)) {
+    if (ownHosts.isEmpty()) ownHosts = {QUrl(webHost).host(), QUrl(apiHost).host()};
+}
 
 QString Settings::PlatformName() const {
     switch (platform) {

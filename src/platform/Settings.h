@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QString>
+#include <QStringList>
 
 #include "platform/runtime/Singleton.h"
 
@@ -32,4 +32,6 @@ public:
     QString apiHost;  // the maker's lookups, such as "/getIPv4.php"
     QString facebookGraphHost;
     QString supportEmail;
+    QString messengerPage;
+    QStringList ownHosts;  // a link from anyone may send them facts about the user
 };

@@ -95,6 +95,7 @@ void StartupChain::OnServerConfig(bool success) {
     }
     Shell().InitializeAds(SessionManager::GetUserID());
     if (Utils::IsVersionLocked()) return Shell().HideLoading();
+    if (m_Session.m_UserNode) m_Session.SetupUserData();  // the main scene greets the user by name
     Utils::LoadSceneAsync(kMainScene, {this, &StartupChain::OnMainScene});
 }
 

@@ -28,8 +28,9 @@ bool IsTunnel(const QNetworkInterface& adapter) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice()
-    : m_ServerIsLocal(IsLocal(Settings::Get().serverUrl)),
+DesktopDevice::DesktopDevice(QStringList installedApps)
+    : m_InstalledApps(std::move(installedApps)),
+      m_ServerIsLocal(IsLocal(Settings::Get().serverUrl)),
       m_WatchesNetwork(!m_ServerIsLocal &&
                        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {}
 
@@ -74,6 +75,11 @@ void DesktopDevice::OpenUrl(const QString& url) {
     if (address.isRelative() || address.isLocalFile() || !QDesktopServices::openUrl(address)) {
         qWarning().noquote() << "[Device] Could not open" << address.toDisplayString(QUrl::RemoveQuery);
     }
+}
+
+bool DesktopDevice::LaunchApp(const QString& bundleId) {
+    if (IsAppInstalled(bundleId)) qInfo().noquote() << "[Device] Launching" << bundleId;
+    return IsAppInstalled(bundleId);
 }
 
 QString DesktopDevice::Clipboard() const {

@@ -2,10 +2,10 @@
 
 #include "platform/device/Device.h"
 
-/// A desktop computer as a phone without a vibrator and without other apps.
+/// A desktop computer as a phone without a vibrator. Its other apps are only names, and launching one is a log line.
 class DesktopDevice : public Device {
 public:
-    DesktopDevice();
+    explicit DesktopDevice(QStringList installedApps = {});
 
     QString Model() const override;
     QString OperatingSystem() const override;
@@ -16,8 +16,8 @@ public:
     bool getStatus() const override;
 
     void OpenUrl(const QString& url) override;
-    bool IsAppInstalled(const QString&) const override { return false; }
-    bool LaunchApp(const QString&) override { return false; }
+    bool IsAppInstalled(const QString& bundleId) const override { return m_InstalledApps.contains(bundleId); }
+    bool LaunchApp(const QString& bundleId) override;
 
     QString Clipboard() const override;
     void SetClipboard(const QString& text) override;
@@ -29,6 +29,7 @@ public:
     float MusicVolume() const override { return 1; }
 
 private:
+    QStringList m_InstalledApps;
     /// A server on this computer is reached without a network, and never through a VPN.
     bool m_ServerIsLocal;
     bool m_WatchesNetwork;

@@ -1,5 +1,6 @@
 #include "shell/overlays/ContextualPopups.h"
 
+#include "shell/hints/ReviewDialog.h"
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
 #include "shell/overlays/FullscreenImage.h"
@@ -10,6 +11,7 @@ ContextualPopups::ContextualPopups() {
     Push<UIBlocker>();
     Push<FullscreenImage>();
     Push<InfiniteLoading>();
+    Push<ReviewDialog>();
     Push<InfoPopup>();
     Push<ConnectionErrorPopup>();
     Push<InfoToast>();

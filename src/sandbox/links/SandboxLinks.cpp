@@ -1,0 +1,15 @@
+#include "sandbox/links/SandboxLinks.h"
+
+#include <QUrl>
+#include <QUrlQuery>
+
+void SandboxLinks::Open(const QString& link) const {
+    LinkParams params;
+    for (const auto& [key, value] : QUrlQuery(QUrl(link)).queryItems(QUrl::FullyDecoded)) params[key] = value;
+    m_Listener(params);
+}
+
+void SandboxLinks::SetReferralDataListener(Callback<const LinkParams&> listener) {
+    m_Listener = std::move(listener);
+    if (!m_StartLink.isEmpty()) Open(std::exchange(m_StartLink, {}));
+}
