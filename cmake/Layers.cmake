@@ -3,6 +3,7 @@
 
 set(QT_QML_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/qml)
 list(APPEND CMAKE_AUTOMOC_MACRO_NAMES VIEW_MODEL)
+set(CMAKE_AUTOMOC_MOC_OPTIONS -D_GLIBCXX_CONCEPTS)  # this moc cannot parse <concepts>, so it takes it as read
 
 set(PRECOMPILED_HEADERS
     <algorithm> <coroutine> <functional> <memory> <optional> <ranges> <vector>

@@ -1,5 +1,7 @@
 #include "server/functions/TaskRewards.h"
 
+#include "server/functions/PromotedOffers.h"
+
 namespace server {
 
 void RecordTask(Postback& postback) {
@@ -11,6 +13,7 @@ void RecordTask(Postback& postback) {
                                         .payoutUSD = body.Find<float>("payoutUSD").value_or(0)};
     if (task.payoutUSD < 0) throw BadRequest("\"payoutUSD\" must not be negative");
     postback.tx.User(body.Text("uid")).lastTasks[task.id] = task;
+    RecordOfferStep(postback);
 }
 
 json::object ClaimTaskReward(Call& call) {

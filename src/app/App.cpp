@@ -21,6 +21,7 @@
 #include "shell/device/WebBrowser.h"
 #include "shell/links/BrowserBridge.h"
 #include "shell/links/Deeplinks.h"
+#include "shell/messages/MessagePollers.h"
 #include "shell/overlays/ContextualPopups.h"
 
 // What is pushed is drawn, from the bottom up; what is added has no view.
@@ -51,6 +52,8 @@ void App::AddServices() {
     Add<BrowserBridge>();
     Add<Deeplinks>();
     Add<Notifications>();
+    Add<Informations>();
+    Add<Questions>();
     Add<ReviewPrompt>();
 }
 

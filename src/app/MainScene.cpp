@@ -3,7 +3,12 @@
 #include "core/backend/RemoteConfig.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
+#include "shell/hints/TooltipHint.h"
 #include "shell/home/HomeTab.h"
+#include "shell/messages/InformationPopup.h"
+#include "shell/messages/InitialInfoPopup.h"
+#include "shell/messages/QuestionPopup.h"
+#include "shell/messages/RetentionBonusInfoPopup.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/profile/OptionsPopup.h"
 #include "shell/widgets/CoinsWonPopup.h"
@@ -14,6 +19,7 @@ MainScene::MainScene() {
     Add<PromotedOffers>();
     AddTabs();
     AddPopups(m_Above.Push<PopupSwitch>());
+    m_Above.Push<TooltipHint>();
 }
 
 void MainScene::AddTabs() {
@@ -39,6 +45,10 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     popups.AddPopup<AccountLockedPopup>();
 
     // Home and messages
+    popups.AddPopup<InitialInfoPopup>();
+    popups.AddPopup<InformationPopup>();
+    popups.AddPopup<QuestionPopup>();
+    popups.AddPopup<RetentionBonusInfoPopup>();
     popups.AddPopup<PromotedOfferPopup>();
 
     // Profile and payouts

@@ -39,7 +39,11 @@ AppTest::AppTest() = default;
 AppTest::~AppTest() = default;
 
 server::TestServer& AppTest::Server() {
-    return m_Server ? *m_Server : m_Server.emplace(serverOptions);
+    if (m_Server) return *m_Server;
+    for (const char* prompt : {"InitialInfo", "LinkNewAccountConfig", "ReviewDialogPlacements", "TooltipHints"}) {
+        if (!demoPrompts) serverOptions.remoteConfig.emplace(prompt, nullptr);
+    }
+    return m_Server.emplace(serverOptions);
 }
 
 App& AppTest::GetApp() {

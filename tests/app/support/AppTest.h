@@ -33,6 +33,8 @@ protected:
     // Set these before the first use of the server, and before `Launch`.
     server::TestServerOptions serverOptions;
     AppOptions options;
+    /// Whether the demo's hints and other prompts, which come unasked, stay in remote config.
+    bool demoPrompts = false;
     Platform platform = Platform::Android;
 
     FakeDevice device;

@@ -1,0 +1,43 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import Morvint.Ui
+import Morvint.Shell
+
+// The card of a tile, with the face of its type.
+Pressable {
+    id: root
+
+    required property HomeTile logic
+    property color tint: Theme.accent
+    property bool compact: false
+    readonly property bool isCase: logic.type === "casePromo"
+    readonly property bool isOffer: logic.type === "promotedOffer"
+    readonly property bool isVideo: logic.type === "rewardedVideoCoins"
+    readonly property bool wide: isCase || isVideo
+    readonly property bool wanted: logic.active && !(isCase && logic.imageURL === "")
+    readonly property color color: isCase ? Qt.tint(Theme.raised, Qt.alpha(Theme.colorOr(logic.caseColor, Theme.accent), 0.3))
+                                 : isOffer || isVideo ? Theme.raised : tint
+
+    objectName: logic.type + "Tile"
+    visible: wanted
+    implicitHeight: isCase ? 250 : isOffer ? 292 : isVideo ? 128 : compact ? 196 : 168
+    text: logic.title || logic.offerName || logic.customText
+    onClicked: logic.Button()
+
+    background: Rectangle {
+        radius: Theme.radius
+        border { width: 2; color: Qt.alpha(Qt.lighter(root.color, 1.6), 0.45) }
+        gradient: Gradient {
+            GradientStop { position: 0; color: root.color }
+            GradientStop { position: 1; color: Qt.darker(root.color, 1.55) }
+        }
+    }
+    contentItem: Loader {
+        sourceComponent: root.isCase ? caseFace : root.isOffer ? offerFace : root.isVideo ? videoFace : pictureFace
+    }
+
+    Component { id: caseFace; CaseFace { tile: root.logic } }
+    Component { id: offerFace; OfferFace { tile: root.logic } }
+    Component { id: videoFace; VideoFace { tile: root.logic } }
+    Component { id: pictureFace; PictureFace { tile: root.logic; stacked: root.width < 260 } }
+}

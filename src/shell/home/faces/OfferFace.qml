@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Layouts
+import Morvint.Ui
+import Morvint.Shell
+
+// A promoted offer. The tile's own picture is a sticker on its corner.
+Item {
+    id: root
+
+    required property HomeTile tile
+
+    Rectangle {
+        id: frame
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 10 }
+        height: 150
+        radius: 20
+        color: Qt.alpha(Theme.ground, 0.6)
+
+        Spinner { anchors.centerIn: parent; visible: root.tile.offerName === ""; size: 40; color: Theme.muted }
+        WebImage { anchors.fill: parent; radius: frame.radius; crop: aspect > 1.3; url: root.tile.offerImageURL }
+    }
+    WebImage { anchors { right: parent.right; top: parent.top; margins: -8 } width: 76; height: 76; url: root.tile.imageURL }
+    ColumnLayout {
+        anchors { left: parent.left; right: parent.right; top: frame.bottom; margins: 20; topMargin: 10 }
+        spacing: 2
+
+        PlainLabel { Layout.fillWidth: true; text: root.tile.offerName; size: 26; bold: true }
+        PlainLabel { Layout.fillWidth: true; text: root.tile.offerCta; size: 21; color: Theme.muted }
+        RowLayout {
+            Layout.topMargin: 4
+            visible: root.tile.offerReward !== ""
+
+            RichLabel { Layout.fillWidth: true; markup: root.tile.offerReward; size: 30; color: Theme.gold; bold: true; fit: true }
+            Rectangle {
+                implicitWidth: 64
+                implicitHeight: 42
+                radius: 21
+                color: Theme.success
+
+                Icon { anchors.centerIn: parent; name: "play"; size: 24; color: Theme.darkText }
+            }
+        }
+    }
+}
