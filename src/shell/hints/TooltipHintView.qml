@@ -71,7 +71,7 @@ ItemElements {
             Accessible.role: Accessible.ToolTip
             Accessible.name: root.hint.title
 
-            Arrow { y: -height / 2; visible: root.hint.upArrow; shift: root.hint.upArrowShift; turn: root.hint.upArrowTurn; color: bubble.color }
+            Arrow { objectName: "UpArrow"; y: -height / 2; visible: root.hint.upArrow; shift: root.hint.upArrowShift; turn: root.hint.upArrowTurn; color: bubble.color }
             Arrow { y: bubble.height - height / 2; visible: root.hint.downArrow; shift: root.hint.downArrowShift; turn: root.hint.downArrowTurn; color: bubble.color }
             RowLayout {
                 id: content

@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Morvint.Ui
 import Morvint.Shell
@@ -32,12 +31,10 @@ Pressable {
             GradientStop { position: 1; color: Qt.darker(root.color, 1.55) }
         }
     }
-    contentItem: Loader {
-        sourceComponent: root.isCase ? caseFace : root.isOffer ? offerFace : root.isVideo ? videoFace : pictureFace
+    contentItem: Item {
+        CaseFace { anchors.fill: parent; visible: root.isCase; tile: root.logic }
+        OfferFace { anchors.fill: parent; visible: root.isOffer; tile: root.logic }
+        VideoFace { anchors.fill: parent; visible: root.isVideo; tile: root.logic }
+        PictureFace { anchors.fill: parent; visible: !root.wide && !root.isOffer; tile: root.logic; stacked: root.width < 260 }
     }
-
-    Component { id: caseFace; CaseFace { tile: root.logic } }
-    Component { id: offerFace; OfferFace { tile: root.logic } }
-    Component { id: videoFace; VideoFace { tile: root.logic } }
-    Component { id: pictureFace; PictureFace { tile: root.logic; stacked: root.width < 260 } }
 }
