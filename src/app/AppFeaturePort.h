@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/CaseConfig.h"
+#include "earning/ads/Ads.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
 #include "platform/runtime/Component.h"
@@ -24,10 +25,14 @@ public:
     void SchedulePayoutExpirationNotifications() override {}
 
     // Ads
-    void ShowRewardedVideo(const QString&, Callback<bool, bool> done) override { done(false, false); }
-    bool IsRewardedVideoReady() override { return false; }
-    bool IsRewardedVideoCapped(const QString&) override { return false; }
-    int GetRewardedVideoCooldownSeconds(const QString&) override { return 0; }
+    void ShowRewardedVideo(const QString& placement, Callback<bool, bool> done) override {
+        Ads::ShowRewardedVideo(placement, done);
+    }
+    bool IsRewardedVideoReady() override { return Ads::IsRewardedVideoReady(); }
+    bool IsRewardedVideoCapped(const QString& placement) override { return Ads::IsRewardedVideoCapped(placement); }
+    int GetRewardedVideoCooldownSeconds(const QString& placement) override {
+        return Ads::GetRewardedVideoCooldownSeconds(placement);
+    }
 
     // Tasks
     void OpenOfferWall(const QString&, const QString&) override {}

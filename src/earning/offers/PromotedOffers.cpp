@@ -2,7 +2,9 @@
 
 #include "core/backend/ServerConfig.h"
 #include "core/text/Translator.h"
+#include "earning/ads/Ads.h"
 #include "platform/Settings.h"
+#include "platform/sdk/TrackingConsent.h"
 #include "shell/device/VPNChecker.h"
 #include "shell/links/Deeplinks.h"
 
@@ -25,9 +27,9 @@ json::object RequestArguments() {
         {"locale", Translator::GetLanguageISO()},
         {"os_version", device.OperatingSystem()},
         {"apple_idfa", advertisingId},
-        {"apple_idfa_tracking_enabled", ios && !advertisingId.isEmpty() ? "True" : "False"},
+        {"apple_idfa_tracking_enabled", TrackingConsent::Get().IsAuthorized() ? "True" : "False"},
         {"google_ad_id", advertisingId},
-        {"google_ad_id_limited_tracking_enabled", "False"},
+        {"google_ad_id_limited_tracking_enabled", Ads::IsIdfaGaidTrackingEnabled ? "True" : "False"},
         {"gdpr_privacy_consent", "1"},
         {"ipv4", Utils::Ipv4()},
         {"allow_cpe_offers", "1"},

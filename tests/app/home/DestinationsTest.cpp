@@ -1,0 +1,102 @@
+#include "shell/device/BugReportSheet.h"
+#include "shell/device/WebBrowser.h"
+#include "shell/overlays/InfoToast.h"
+#include "tests/app/home/HomeTest.h"
+
+namespace {
+
+class DestinationsTest : public HomeTest {
+protected:
+    struct Row {
+        const char* request;
+        Check arrived;
+    };
+
+    Check BrowserShows(const char* start) {
+        return [this, start] { return Find<WebBrowser>().IsOpened() && Find<WebBrowser>().url().startsWith(start); };
+    }
+
+    /// Sends each row's request from the home tab.
+    void Visit(const std::vector<Row>& rows, const std::function<void(const char*)>& send) {
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.request);
+            ASSERT_FALSE(row.arrived());
+            send(row.request);
+            ASSERT_NO_THROW(WaitUntil(row.arrived, 10));
+            Advance(1);
+            PressBack();
+            InfoToast::Hide();
+            device.openedUrls.clear();
+            TabSwitch::StaticOpen("HomeTab");
+            Advance(1);
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(DestinationsTest, EveryActionRecordReachesItsScreen) {
+    SignInWithGoogle();
+    const std::vector<Row> rows = {
+        {R"({"type": "openURL", "destination": "https://a.example/{lang}"})",
+         BrowserShows("https://a.example/English")},
+        {R"({"type": "openURL", "destination": "https://b.example", "forceDeviceBrowser": true})",
+         DeviceOpened("https://b.example")},
+        {R"({"type": "rateApp"})", DeviceOpened("market://")},
+        {R"({"type": "login"})", PopupIs("OptionsPopup")},
+        {R"({"type": "promotedOffer", "offerIndex": 1})", PopupIs("PromotedOfferPopup")},
+        {R"({"type": "promotedOffer", "offerInstantRun": true})", DeviceOpened("http://127.0.0.1")},
+        {R"({"type": "reportProblem"})", [] { return BugReportSheet::Get().IsOpened(); }},
+        {R"({"type": "popup", "destination": "AccountLockedPopup"})", PopupIs("AccountLockedPopup")},
+    };
+    Visit(rows, [](const char* record) {
+        HomeTab::Get().mainTiles()->Setup({FromJson<ActionConfig>(Json(record))});
+        Tile(0).Button();
+    });
+    EXPECT_EQ(Events("menuTileClicked").size(), rows.size());
+    const auto isTheOffers = [](const json::object& event) {
+        return Field<QString>(event, "offer_id") == "jelly-jumble";
+    };
+    EXPECT_EQ(std::ranges::count_if(Events("menuTileClicked"), isTheOffers), 1);
+
+    Visit({{"promotedOffer", ToastIs(TTag::OPTION_NOT_AVAILABLE)},
+           {"rewardedVideoCoins", ToastIs(TTag::OPTION_NOT_AVAILABLE)}},
+          [](const char* type) { HomeTile::ButtonAction({.type = type}, nullptr, "StatusBar"); });
+    HomeTile::ButtonAction({.type = "Login"}, nullptr, "StatusBar");
+    EXPECT_EQ(Events("menuTileClicked").size(), rows.size() + 2);
+}
+
+TEST_F(DestinationsTest, EveryLinkReachesItsScreen) {
+    SignInWithGoogle();
+    Visit(
+        {
+            {"OPEN_URL_IN_APP_BROWSER&actionParam=https://a.example/{lang}", BrowserShows("https://a.example/English")},
+            {"OPEN_URL_NATIVE_BROWSER&actionParam=https://b.example", DeviceOpened("https://b.example")},
+            {"OPEN_POPUP&actionParam=OptionsPopup", PopupIs("OptionsPopup")},
+            {"OPEN_PROMOTED_OFFER_POPUP&offerPhrases=COMET", PopupIs("PromotedOfferPopup")},
+            {"OPEN_PROMOTED_OFFER_POPUP&offerIDs=gone", ToastIs(TTag::OFFER_NOT_AVAILABLE_FOR_YOU)},
+        },
+        [this](const char* query) { OpenLink(QString("actionType=") + query); });
+}
+
+TEST_F(DestinationsTest, APageSteersTheAppThroughTheBridge) {
+    SignInWithGoogle();
+    WebBrowser& browser = Find<WebBrowser>();
+    const auto post = [&](const char* message) {
+        browser.Open("https://page.example");
+        browser.PostMessage(message);
+    };
+    Visit({{"openPopup:OptionsPopup", PopupIs("OptionsPopup")}}, post);
+
+    for (const char* message : {"Close", "analytics:abc", "analytics:abcd", "openpopup:OptionsPopup"}) {
+        post(message);
+        EXPECT_TRUE(browser.IsOpened()) << message;
+    }
+    post("close");
+    EXPECT_FALSE(browser.IsOpened());
+    PopupSwitch::StaticOpen("OptionsPopup");
+    post("closePopup:OptionsPopup");
+    EXPECT_FALSE(browser.IsOpened() || PopupSwitch::IsAnyOpened());
+    EXPECT_EQ(Events("abc").size(), 0u);
+    EXPECT_EQ(Events("abcd").size(), 1u);
+}
