@@ -1,5 +1,7 @@
 #include "server/functions/Functions.h"
 
+#include "server/functions/DesktopCodes.h"
+#include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
 #include "server/functions/TaskRewards.h"
 #include "server/functions/UserMessages.h"
@@ -14,6 +16,8 @@ const std::vector<Function>& AllFunctions() {
         {.name = "getPromotedOffersList", .run = GetPromotedOffersList, .readsOnly = true},
 
         {"claimTaskReward", ClaimTaskReward},
+        {"createDesktopCode", CreateDesktopCode},
+        {.name = "getPendingOffers", .run = GetPendingOffers, .readsOnly = true},
     };
     return functions;
 }

@@ -1,8 +1,35 @@
 #include "server/functions/TaskRewards.h"
 
+#include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
 
 namespace server {
+namespace {
+
+int SaturatingSum(int total, int more) {
+    return int(std::min<int64_t>(int64_t(total) + more, std::numeric_limits<int>::max()));
+}
+
+void AdvanceRetentionBonus(Call& call, int coins) {
+    auto& bonus = call.User().retentionReward;
+    if (!bonus || call.tx.Now() >= bonus->expirationTs || bonus->collectedAmount >= bonus->goalAmount) return;
+    bonus->collectedAmount = SaturatingSum(bonus->collectedAmount, coins);
+    if (bonus->collectedAmount >= bonus->goalAmount && bonus->bonusReward > 0) {
+        call.tx.Credit(call.caller.uid, bonus->bonusReward, "retentionBonus");
+    }
+}
+
+/// The inviter claims their share of this total themselves.
+void CountForInviter(Call& call, const UserNode::Data::LastTask& task) {
+    const QString inviter = call.User().referrer;
+    if (inviter.isEmpty() || !call.tx.HasUser(inviter)) return;
+    auto& info = call.tx.User(inviter).referralInfo;
+    if (!info) info.emplace();
+    info->coins = SaturatingSum(info->coins, task.coins);
+    info->payoutUSD = std::min(info->payoutUSD + task.payoutUSD, std::numeric_limits<float>::max());
+}
+
+}  // namespace
 
 void RecordTask(Postback& postback) {
     const Arguments& body = postback.body;
@@ -12,7 +39,9 @@ void RecordTask(Postback& postback) {
                                         .coins = body.Positive("coins"),
                                         .payoutUSD = body.Find<float>("payoutUSD").value_or(0)};
     if (task.payoutUSD < 0) throw BadRequest("\"payoutUSD\" must not be negative");
-    postback.tx.User(body.Text("uid")).lastTasks[task.id] = task;
+    const QString uid = body.Text("uid");
+    postback.tx.User(uid).lastTasks[task.id] = task;
+    ForgetOfferStart(postback.tx, uid, task.prov, task.offer);
     RecordOfferStep(postback);
 }
 
@@ -24,6 +53,8 @@ json::object ClaimTaskReward(Call& call) {
     const UserNode::Data::LastTask task = pending.value(id);
     pending.erase(id);
     call.Credit(task.coins);
+    AdvanceRetentionBonus(call, task.coins);
+    CountForInviter(call, task);
     return {{"coins", task.coins}};
 }
 

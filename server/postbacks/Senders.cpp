@@ -1,4 +1,6 @@
 #include "server/functions/AdViews.h"
+#include "server/functions/DesktopCodes.h"
+#include "server/functions/PendingOffers.h"
 #include "server/functions/TaskRewards.h"
 #include "server/postbacks/Postback.h"
 
@@ -13,10 +15,12 @@ const std::vector<Sender>& AllSenders() {
         {"ayeT-Studios", RecordTask},
         {"AdGem", RecordTask},
         {"Adjoe", RecordTask},
-        {"Desktop", RecordTask},
+        {"Adtogame", RecordTask},  // the tasks of the desktop site
         {"Pollfish", RecordTask},
 
         {"ads", ConfirmAdView, std::chrono::days(30)},
+        {"offerStarts", RecordOfferStart, std::chrono::days(30)},
+        {"desktopCodes", RedeemDesktopCode, std::chrono::days(30)},
     };
     return senders;
 }

@@ -28,6 +28,7 @@ const std::vector<NodeKind>& Layout() {
 
         // A private collection needs a line of its own only for an index or for more levels.
         {"Private/AdViews/*/*", Operator},
+        {"Private/OfferStarts/*/*", Operator},
         {"Private/*/*", Operator},
 
         {"System/Tokens/*/*", Nobody},

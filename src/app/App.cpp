@@ -6,6 +6,7 @@
 #include "app/Scenes.h"
 #include "core/CoreServices.h"
 #include "core/util/Scenes.h"
+#include "earning/ads/ATTPopup.h"
 #include "earning/ads/Ads.h"
 #include "sandbox/ads/SandboxAds.h"
 #include "sandbox/ads/SandboxTracking.h"
@@ -32,7 +33,7 @@ App::App(const AppOptions& options) {
     auto& scenes = Push<SceneManager>(SceneFolder(options.variant), &MakeScene);
     AddServices();
     Push<BugReportSheet>();
-    Push<ContextualPopups>();
+    Push<ContextualPopups>().Push<ATTPopup>();
     Push<WebBrowser>();
     AddStandIns(options);
 

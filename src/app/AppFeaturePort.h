@@ -4,6 +4,7 @@
 #include "earning/ads/Ads.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
+#include "earning/tasks/TasksTab.h"
 #include "platform/runtime/Component.h"
 #include "shell/FeaturePort.h"
 
@@ -35,9 +36,11 @@ public:
     }
 
     // Tasks
-    void OpenOfferWall(const QString&, const QString&) override {}
-    void ShowTasksPage() override {}
-    void ShowReviewsPage() override {}
+    void OpenOfferWall(const QString& provider, const QString& source) override {
+        Tasks::OpenOfferWallStatic(provider, source);
+    }
+    void ShowTasksPage() override { TasksTab::TasksButtonStatic(); }
+    void ShowReviewsPage() override { TasksTab::ReviewsButtonStatic(); }
 
     // Promoted offers
     void FetchPromotedOffer(int index, PromotedOffers::Answer answer) override { PromotedOffers::Fetch(index, answer); }
@@ -53,7 +56,7 @@ public:
     void LoadRaffles() override {}
 
     // Community
-    void OpenReferral() override {}
+    void OpenReferral() override { Tasks::OpenReferralStatic(); }
     void ClaimPromoCode(const QString&) override {}
     void ShowDiscordLink(const QString&) override {}
 

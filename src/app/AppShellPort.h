@@ -2,6 +2,7 @@
 
 #include "core/ShellPort.h"
 #include "earning/ads/Ads.h"
+#include "earning/tasks/Providers.h"
 #include "shell/FeaturePort.h"
 #include "shell/device/Pages.h"
 #include "shell/device/Vibration.h"
@@ -44,7 +45,7 @@ public:
 
     // Ads and tasks
     void InitializeAds(const QString& userId) override { Ads::Initialize(userId); }
-    QStringList GetActiveOfferwallProviders() override { return {}; }
+    QStringList GetActiveOfferwallProviders() override { return Utils::GetActiveOfferwallProviders(); }
 
     // Profile and payouts
     void ShowTradeProblem() override {}

@@ -3,6 +3,13 @@
 #include "core/backend/RemoteConfig.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
+#include "earning/tasks/DesktopTasksPopup.h"
+#include "earning/tasks/PlaytimeHintPopup.h"
+#include "earning/tasks/PlaytimeProfilePopup.h"
+#include "earning/tasks/PlaytimeTutorial.h"
+#include "earning/tasks/TaskSurveyPopup.h"
+#include "earning/tasks/TasksHelpPopup.h"
+#include "earning/tasks/TasksTab.h"
 #include "shell/hints/TooltipHint.h"
 #include "shell/home/HomeTab.h"
 #include "shell/messages/InformationPopup.h"
@@ -28,6 +35,7 @@ void MainScene::AddTabs() {
     m_Tabs.AddTab<HomeTab>();
     AddNavItem({"HomeTab", "home", TTag::HOME});
 
+    m_Tabs.AddTab<TasksTab>();
     if (Utils::AreTasksActive()) AddNavItem({"TasksTab", "tasks", TTag::TASKS_NAV_LABEL});
 
     AddNavItem({"SkinsTab", "cases", Edition::IsRobux() ? TTag::CASES : TTag::GET_SKINS, Dot::CASES});
@@ -60,6 +68,12 @@ void MainScene::AddPopups(PopupSwitch& popups) {
 
     // Tasks
     popups.AddPopup<CoinsWonPopup>();
+    popups.AddPopup<TasksHelpPopup>();
+    popups.AddPopup<TaskSurveyPopup>();
+    popups.AddPopup<DesktopTasksPopup>();
+    popups.AddPopup<PlaytimeTutorial>();
+    popups.AddPopup<PlaytimeProfilePopup>();
+    popups.AddPopup<PlaytimeHintPopup>();
 
     // Quiz and raffles
 

@@ -6,6 +6,7 @@
 #include "core/backend/RemoteConfig.h"
 #include "core/session/SessionManager.h"
 #include "core/util/DelayedTasks.h"
+#include "earning/tasks/PendingTasks.h"
 #include "platform/Settings.h"
 #include "platform/sdk/AdMediation.h"
 #include "shell/overlays/InfoToast.h"
@@ -23,6 +24,7 @@ void UpdateAdvertisingId() {
 }  // namespace
 
 Ads::Ads() {
+    Add<PendingTasks>();
     if (const auto* application = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(application, &QGuiApplication::applicationStateChanged, this, [](Qt::ApplicationState state) {
             AdMediation::Get().SetAppPaused(state == Qt::ApplicationSuspended || state == Qt::ApplicationHidden);
@@ -100,17 +102,15 @@ void Ads::StartTapJoy(const QString& userId) {
     TapJoySdk& sdk = TapJoySdk::Get();
     sdk.SetUserConsent("1");
     sdk.SetContentDismissedHandler({this, [&sdk](const QString& placement) { sdk.RequestContent(placement); }});
-    RequestTapJoyContent(userId);
+    m_TapJoyOpening.Stop();
+    m_TapJoyOpening = Start(RequestTapJoyContent(userId));
 }
 
-void Ads::RequestTapJoyContent(const QString& userId, Action requested) {
+Routine Ads::RequestTapJoyContent(QString userId) {
     TapJoySdk& sdk = TapJoySdk::Get();
     if (!sdk.IsConnected()) sdk.Connect(PlatformCredential("TAP_JOY_KEY"));
-    const auto request = [this, &sdk, userId, requested] {
-        sdk.SetUserId(userId);
-        m_TapJoyPlacement = PlatformCredential("TAP_JOY_PLACEMENT");
-        sdk.RequestContent(m_TapJoyPlacement);
-        requested();
-    };
-    Utils::DelayedTask([&sdk] { return sdk.IsConnected(); }, {this, request});
+    co_await Until([&] { return sdk.IsConnected(); });
+    sdk.SetUserId(userId);
+    m_TapJoyPlacement = PlatformCredential("TAP_JOY_PLACEMENT");
+    sdk.RequestContent(m_TapJoyPlacement);
 }

@@ -30,6 +30,18 @@ public:
     static void ShowInterstitial(const QString& placement, Callback<bool /*shown*/> callback, bool testMode = false);
     static bool IsInterstitialReady();
 
+    // AdsOfferwalls.cpp. Each asks for tracking first on iOS, and says so when its wall cannot be shown. Screens open
+    // walls through `Tasks::OpenOfferWallStatic`.
+
+    static void ShowIronSourceOfferWall();
+    static void ShowFyberOfferWall();
+    static void ShowTapJoyOfferWall();
+    static void ShowOfferToroOfferWall();
+    static void ShowAyetStudiosOfferWall();
+    static void ShowAdGemOfferWall();
+    static void ShowPollfishOfferWall();
+    static void ShowAdjoeOfferWall(bool skipProfileSetup);
+
 private:
     class Showing;
 
@@ -40,8 +52,8 @@ private:
     void StartMediation(const QString& userId);
     void StartFyber(const QString& userId);
     void StartTapJoy(const QString& userId);
-    /// Connects if need be, and calls back once the content has been asked for.
-    void RequestTapJoyContent(const QString& userId, Action requested = {});
+    /// Connects first if need be.
+    Routine RequestTapJoyContent(QString userId);
 
     // Coins come from our server alone.
     void userBalanceInitialized(int, int, int) override {}
@@ -49,11 +61,17 @@ private:
 
     static void ReportRewardedAdWatched(const QString& placement);
 
+    Routine OpenTapJoy();
+    static void ShowOfferWallInfoForPause();
+    static Routine ShowOfferWallInfoForBrowser();
+
     OrderedMap<QString> CREDENTIALS;
     QString m_IronSourceOfferWallID;
     FyberOfferWallCallbacks m_FyberCallbacks;
     FyberSdk::Requester m_FyberRequester;
     QString m_TapJoyPlacement;
+    RoutineHandle m_TapJoyOpening;
+    RoutineHandle m_BrowserInfo;
 
     OrderedMap<RewardedAdConfig> m_RewardedAdConfigs;
     double m_LastAdShowTime = 0;

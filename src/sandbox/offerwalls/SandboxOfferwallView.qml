@@ -3,7 +3,6 @@ import QtQuick
 import QtQuick.Layouts
 import Morvint.Ui
 import Morvint.Core
-import Morvint.Shell
 import Morvint.Sandbox
 
 Item {
@@ -73,7 +72,8 @@ Item {
                 RowLayout {
                     spacing: 20
 
-                    WebImage { Layout.preferredWidth: 112; Layout.preferredHeight: 112; url: task.icon }
+                    // Not a WebImage: the app's own loader stands still behind a wall.
+                    Image { Layout.preferredWidth: 112; Layout.preferredHeight: 112; source: task.icon; mipmap: true }
                     ColumnLayout {
                         spacing: 2
 

@@ -1,0 +1,59 @@
+#include "server/functions/DesktopCodes.h"
+
+namespace server {
+namespace {
+
+constexpr int kCodeLength = 8;
+constexpr std::chrono::seconds kCodeLifetime = std::chrono::minutes(15);
+
+struct IssuedCode {
+    QString uid;
+    int validUntil = 0;
+    int reward = 0;  // for a first redemption, as the app promised it
+};
+BOOST_DESCRIBE_STRUCT(IssuedCode, (), (uid, validUntil, reward))
+
+Path CodePath(const QString& code) {
+    return Path("Private/DesktopCodes") / code.trimmed().toUpper();
+}
+
+IssuedCode FindValid(TreeReader& tree, const QString& code, int now) {
+    const auto issued = tree.Find<IssuedCode>(CodePath(code));
+    if (!issued || now >= issued->validUntil) throw NotFound("The code is wrong or has expired");
+    return *issued;
+}
+
+}  // namespace
+
+json::object CreateDesktopCode(Call& call) {
+    Transaction& tx = call.tx;
+    const Path shown = Path("DesktopCodes/users") / call.caller.uid;
+    if (const auto earlier = tx.Find<QString>(shown / "code")) tx.Remove(CodePath(*earlier));
+
+    QString code;
+    do {
+        code = tx.Random().Code(kCodeLength);
+    } while (tx.Exists(CodePath(code)));
+
+    const int validUntil = tx.Now() + int(kCodeLifetime.count());
+    const int reward = Field(call.Config(), "DesktopCodeRedeemReward", 5);
+    const json::object answer = JsonObject({{"code", code}, {"validUntil", validUntil}});
+    tx.Set(CodePath(code), IssuedCode{call.caller.uid, validUntil, reward}, kCodeLifetime);
+    tx.Set(shown, answer, kCodeLifetime);
+    return answer;
+}
+
+void RedeemDesktopCode(Postback& postback) {
+    Transaction& tx = postback.tx;
+    const IssuedCode issued = FindValid(tx, postback.body.Text("code"), tx.Now());
+    int& claimedAt = tx.User(issued.uid).desktopCodeRedeemRewardClaimed;
+    if (claimedAt > 0 || issued.reward <= 0) return;
+    claimedAt = tx.Now();
+    tx.Credit(issued.uid, issued.reward, "desktopCodeRedeem");
+}
+
+QString DesktopCodeOwner(TreeReader& tree, const QString& code, int now) {
+    return FindValid(tree, code, now).uid;
+}
+
+}  // namespace server

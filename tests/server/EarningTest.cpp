@@ -1,0 +1,122 @@
+#include "tests/server/ServerTest.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+namespace server {
+namespace {
+
+class Earning : public ServerTest {
+protected:
+    Earning()
+        : ServerTest({.serverConfig = {{"CoinsForRewarded", 7}, {"DesktopCodeRedeemReward", 30}},
+                      .remoteConfig = {{"RewardedAdConfigs", Json(R"({"ExtraCoins": {"dayCapping": 3}})")}}}) {}
+
+    Reply Report(const char* sender, json::object body) {
+        body.emplace("id", std::to_string(++m_Reports));
+        body.emplace("uid", user.uid);
+        return client.Postback(sender, body);
+    }
+    void Edit(const std::function<void(UserNode::Data&)>& edit) {
+        server.Write([&](Transaction& tx) { edit(tx.User(ToQString(user.uid))); });
+    }
+    int Gained() { return user.Data().coins - m_StartCoins; }
+
+    TestUser user = client.Guest();
+
+private:
+    int m_StartCoins = user.Data().coins;
+    std::atomic<int> m_Reports = 0;
+};
+
+TEST_F(Earning, AVideoPaysTheServersAmountWithinTheServersCaps) {
+    const auto watch = [&] { return Report("ads", {{"placement", "ExtraCoins"}, {"rewards", "9999"}}).status; };
+    Report("ads", {{"placement", "QuizLives"}, {"rewards", "9999"}}).Ok();
+    EXPECT_EQ(Gained(), 0);
+
+    EXPECT_THAT(AtOnce(8, watch), testing::Each(200));
+    user.Send("PUT", "/v1/db/" + user.Node("userManaged"), R"({"rewardedAdInfos": {}})").Ok();
+    server.Advance(11h);
+    server.RunJobs();
+    watch();
+    EXPECT_EQ(Gained(), 3 * 7);
+
+    server.Advance(1h);
+    watch();
+    EXPECT_EQ(Gained(), 4 * 7);
+}
+
+TEST_F(Earning, ClaimedTasksUnlockTheRetentionBonusOnceAndInTime) {
+    const UserNode::Data::RetentionReward bonus{
+        .bonusReward = 1000, .goalAmount = 100, .expirationTs = server.Now() + 60};
+    Edit([&](UserNode::Data& data) { data.retentionReward = bonus; });
+    client.GiveCoins(user, 99);
+    EXPECT_EQ(user.Data().retentionReward->collectedAmount, 99);
+    client.GiveCoins(user, 1);
+    client.GiveCoins(user, 200);
+    EXPECT_EQ(Gained(), 1300);
+
+    Edit([&](UserNode::Data& data) { data.retentionReward = bonus; });
+    server.Advance(60s);
+    client.GiveCoins(user, 200);
+    EXPECT_EQ(Gained(), 1500);
+}
+
+TEST_F(Earning, ClaimedTasksCountForAnInviterWhoIsStillThere) {
+    TestUser inviter = client.Guest();
+    const int before = inviter.Data().coins;
+    Edit([&](UserNode::Data& data) { data.referrer = ToQString(inviter.uid); });
+    client.GiveCoins(user, 120);
+    client.GiveCoins(user, 30);
+    EXPECT_EQ(inviter.Data().referralInfo->coins, 150);
+    EXPECT_EQ(inviter.Data().coins, before);
+
+    Edit([](UserNode::Data& data) { data.referrer = "gone"; });
+    client.GiveCoins(user, 50);
+    EXPECT_EQ(Gained(), 200);
+}
+
+TEST_F(Earning, AStartedOfferIsPendingUntilItsProviderCreditsIt) {
+    const auto pending = [&](TestUser& who, const char* device) {
+        std::vector<std::string> titles;
+        const json::object answer = who.Call("getPendingOffers", {{"device", device}});
+        for (const json::value& offer : answer.at("offers").as_array())
+            titles.emplace_back(offer.at("title").as_string());
+        std::ranges::sort(titles);
+        return titles;
+    };
+    Report("offerStarts", {{"provider", "Playtime"}, {"offer", "A"}}).Ok();
+    Report("offerStarts", {{"provider", "Playtime"}, {"offer", "A"}}).Ok();
+    Report("offerStarts", {{"provider", "Fyber"}, {"offer", "B/.."}, {"device", "ios"}}).Ok();
+    EXPECT_THAT(pending(user, "ios"), ElementsAre("A", "B/.."));
+    EXPECT_THAT(pending(user, "android"), ElementsAre("A"));
+    TestUser other = client.Guest();
+    EXPECT_THAT(pending(other, "ios"), ElementsAre());
+
+    Report("Adjoe", {{"offer", "A"}, {"coins", 5}}).Ok();
+    Report("TapJoy", {{"offer", "B/.."}, {"coins", 5}}).Ok();
+    EXPECT_THAT(pending(user, "ios"), ElementsAre("B/.."));
+}
+
+TEST_F(Earning, OnlyTheLatestDesktopCodeWorksAndOnlyTheFirstEntryIsRewarded) {
+    const auto enter = [&](const json::object& issued) {
+        return client.Post("/sandbox/desktop/codes", {{"code", issued.at("code")}});
+    };
+    const json::object replaced = user.Call("createDesktopCode");
+    const json::object latest = user.Call("createDesktopCode");
+    EXPECT_EQ(user.Read("DesktopCodes/users/" + user.uid), latest);
+    EXPECT_EQ(enter(replaced).status, 404);
+    EXPECT_EQ(Gained(), 0);
+
+    AtOnce(4, [&] { return enter(latest).status; });
+    EXPECT_EQ(enter(latest).Ok().Json().at("uid").as_string(), user.uid);
+    const json::object next = user.Call("createDesktopCode");
+    enter(next).Ok();
+    EXPECT_EQ(Gained(), 30);
+
+    server.SetTime(Field(next, "validUntil", 0));
+    EXPECT_EQ(Report("desktopCodes", {{"code", next.at("code")}}).status, 404);
+}
+
+}  // namespace
+}  // namespace server
