@@ -51,6 +51,7 @@ TEST_P(Tour, TaskToCoins) {
     Tap("NoButton");
     Shot("tasks-help-hint");
     Tap("TasksHelpPopup/ExitButton");
+    Advance(1);
     Tap("Tasks/HelpButton");
     Tap("Issue");
     Tap("YesButton");
