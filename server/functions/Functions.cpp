@@ -2,6 +2,7 @@
 
 #include "server/functions/DesktopCodes.h"
 #include "server/functions/PendingOffers.h"
+#include "server/functions/Cases.h"
 #include "server/functions/PromotedOffers.h"
 #include "server/functions/TaskRewards.h"
 #include "server/functions/UserMessages.h"
@@ -18,6 +19,8 @@ const std::vector<Function>& AllFunctions() {
         {"claimTaskReward", ClaimTaskReward},
         {"createDesktopCode", CreateDesktopCode},
         {.name = "getPendingOffers", .run = GetPendingOffers, .readsOnly = true},
+        {"multiplyReward", MultiplyReward},
+        {"openCase", OpenCase},
     };
     return functions;
 }

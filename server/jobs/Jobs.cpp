@@ -1,6 +1,7 @@
 #include "server/jobs/Jobs.h"
 
 #include "server/jobs/Housekeeping.h"
+#include "server/sandbox/ItemSupplier.h"
 
 namespace server {
 
@@ -10,6 +11,7 @@ const std::vector<Job>& AllJobs() {
     static const std::vector<Job> jobs = {
         {"pruneExpired", 60s, PruneExpired},
         {"resumeReservations", 5s, ResumeReservations},
+        {.name = "restockItems", .interval = 10s, .run = RestockItems, .sandboxOnly = true},
     };
     return jobs;
 }

@@ -24,6 +24,7 @@
 #include "shell/links/Deeplinks.h"
 #include "shell/messages/MessagePollers.h"
 #include "shell/overlays/ContextualPopups.h"
+#include "store/items/TradeableItems.h"
 
 // What is pushed is drawn, from the bottom up; what is added has no view.
 App::App(const AppOptions& options) {
@@ -56,6 +57,7 @@ void App::AddServices() {
     Add<Informations>();
     Add<Questions>();
     Add<ReviewPrompt>();
+    Add<TradeableItems>();
 }
 
 /// The outside services. A real one takes its stand-in's line here.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "earning/ads/Ads.h"
 #include "platform/runtime/Component.h"
 #include "store/EarningPort.h"
 
@@ -7,8 +8,16 @@
 class AppEarningPort : public Component, public EarningPort {
 public:
     // Ads
+    bool IsRewardedVideoReady() override { return Ads::IsRewardedVideoReady(); }
+    void ShowRewardedVideo(const QString& placement, Callback<bool, bool> done) override {
+        Ads::ShowRewardedVideo(placement, done);
+    }
+    void ShowInterstitial(const QString& placement, Callback<bool> done) override {
+        Ads::ShowInterstitial(placement, done);
+    }
 
     // Tasks
 
     // Raffles
+    void ShowRafflePreview(const Raffle&) override {}
 };

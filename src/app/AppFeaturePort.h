@@ -7,18 +7,21 @@
 #include "earning/tasks/TasksTab.h"
 #include "platform/runtime/Component.h"
 #include "shell/FeaturePort.h"
+#include "store/cases/SkinsTab.h"
 
 /// Connects the shell's calls into the store and the earning features.
 class AppFeaturePort : public Component, public FeaturePort {
 public:
     // Cases
-    bool CheckPopupsLocked() override { return false; }
-    bool IsFreeOpeningAvailable() override { return false; }
-    void InitCases() override {}
-    std::vector<CaseConfig> GetCases() override { return {}; }
-    void SwitchCase(const QString&) override {}
-    void ShowCasesPage() override {}
-    void ShowMarketPage() override {}
+    bool CheckPopupsLocked() override { return Cases::CheckPopupsLocked(); }
+    bool IsFreeOpeningAvailable() override { return Cases::IsFreeOpeningAvailable(); }
+    void InitCases() override { Cases::Init(); }
+    std::vector<CaseConfig> GetCases() override {
+        return Cases::GetCasesConfig() ? *Cases::GetCasesConfig() : std::vector<CaseConfig>();
+    }
+    void SwitchCase(const QString& caseId) override { Cases::SwitchCase(caseId, true); }
+    void ShowCasesPage() override { SkinsTab::CasesButtonStatic(); }
+    void ShowMarketPage() override { SkinsTab::MarketButtonStatic(); }
 
     // Payouts
     int CountReadyPayouts() override { return 0; }

@@ -19,11 +19,14 @@
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/profile/OptionsPopup.h"
 #include "shell/widgets/CoinsWonPopup.h"
+#include "store/cases/CasePreviewPopup.h"
+#include "store/items/World3D.h"
 #include "ui/Edition.h"
 
 MainScene::MainScene() {
     SetActive(false);
     Add<PromotedOffers>();
+    Add<World3D>();
     AddTabs();
     AddPopups(m_Above.Push<PopupSwitch>());
     m_Above.Push<TooltipHint>();
@@ -38,6 +41,7 @@ void MainScene::AddTabs() {
     m_Tabs.AddTab<TasksTab>();
     if (Utils::AreTasksActive()) AddNavItem({"TasksTab", "tasks", TTag::TASKS_NAV_LABEL});
 
+    m_SkinsTab = &m_Tabs.AddTab<SkinsTab>();
     AddNavItem({"SkinsTab", "cases", Edition::IsRobux() ? TTag::CASES : TTag::GET_SKINS, Dot::CASES});
 
     if (Edition::IsRobux()) {
@@ -63,6 +67,7 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     popups.AddPopup<OptionsPopup>();
 
     // Cases
+    popups.AddPopup<CasePreviewPopup>();
 
     // Market and shops
 

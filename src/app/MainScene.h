@@ -5,6 +5,7 @@
 #include "shell/navigation/TabSwitch.h"
 #include "shell/widgets/Coins.h"
 #include "shell/widgets/Particles.h"
+#include "store/cases/SkinsTab.h"
 #include "ui/ComponentStack.h"
 
 /// What a signed-in user sees: a header, one tab, the navigation bar, and popups above them.
@@ -13,6 +14,7 @@ class MainScene : public Component {
     CHILD(Coins, coins, m_Coins)
     CHILD(NotificationDot, profileDot, m_ProfileDot, NotificationDot::Type::OPTIONS)
     CHILD(TabSwitch, tabs, m_Tabs)
+    PROPERTY(SkinsTab*, skinsTab, m_SkinsTab)
     LIST(ComponentList<NavItemHighlighter>, navItems, m_NavItems)
     /// The popups, and whatever else covers the whole scene.
     CHILD(ComponentStack, above, m_Above)

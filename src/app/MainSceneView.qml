@@ -49,7 +49,10 @@ Item {
     Rectangle {
         id: navBar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        anchors.bottomMargin: (opacity - 1) * height
         height: 124
+        opacity: root.logic.skinsTab.navigationOpacity
+        visible: opacity > 0
         color: Theme.surface
 
         Rectangle { width: parent.width; height: 2; color: Theme.outline }

@@ -1,0 +1,86 @@
+#include "server/functions/CaseRewards.h"
+
+#include "core/records/CaseRules.h"
+#include "server/functions/Prizes.h"
+
+namespace server {
+namespace {
+
+/// An item is drawn from among the oldest of its kind, which are also those that the app shows.
+constexpr int kItemsInTheDraw = 24;
+
+std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward) {
+    const Query query{.orderBy = "metadata", .equalTo = ToJson(ItemMetadataKey(reward)), .first = kItemsInTheDraw};
+    std::vector<Item> items;
+    for (const auto& [id, item] : tx.Children<Item>("Items", query)) {
+        if (IsItemAvailable(item)) items.emplace_back(item).id = id;
+    }
+    return items;
+}
+
+json::object GiveItem(const Call& call, const Reward& reward) {
+    const std::vector<Item> stock = ItemsInStock(call.tx, reward);
+    const Item& item = stock[call.tx.Random().Below(stock.size())];
+    call.tx.Remove(Path("Items") / item.id);
+    const QString payoutId = GivePrize(call.tx, call.caller.uid, item);
+    return JsonObject({{"rewardInfo", call.User().payouts.value(payoutId)}});
+}
+
+bool IsRunning(const Raffle& raffle, int now) {
+    return raffle.startTime <= now && now < raffle.endTime && !raffle.winner;
+}
+
+/// The raffle that a reward such as "dayRaffle" gives tickets for.
+std::optional<Raffle> RunningRaffle(const Call& call, const Reward& reward) {
+    const Query notOver{.orderBy = "endTime", .startAt = call.tx.Now()};
+    for (auto [id, raffle] : call.tx.Children<Raffle>(EditionNode("Raffles", call.edition), notOver)) {
+        raffle.id = id;
+        if (raffle.type + "Raffle" == reward.type && IsRunning(raffle, call.tx.Now())) return raffle;
+    }
+    return std::nullopt;
+}
+
+double Weight(const Reward& reward) {
+    return std::max(0.f, reward.dropChance);
+}
+
+bool CanGive(const Call& call, const Reward& reward) {
+    if (IsItemReward(reward)) return !ItemsInStock(call.tx, reward).empty();
+    return reward.amount >= 0 &&
+           (IsRaffleReward(reward.type) ? RunningRaffle(call, reward).has_value() : reward.type == "coins");
+}
+
+}  // namespace
+
+void CheckRewards(const Call& call, const std::vector<Reward>& rewards) {
+    const auto isDrawn = [](const Reward& reward) { return Weight(reward) > 0; };
+    const auto isMissing = [&](const Reward& reward) { return isDrawn(reward) && !CanGive(call, reward); };
+    if (std::ranges::none_of(rewards, isDrawn) || std::ranges::any_of(rewards, isMissing)) RefuseCase();
+}
+
+size_t DrawReward(const std::vector<Reward>& rewards, RandomSource& random) {
+    std::vector<double> sums;
+    for (const Reward& reward : rewards) sums.push_back((sums.empty() ? 0 : sums.back()) + Weight(reward));
+    const double draw = std::min(random.Fraction() * sums.back(), std::nextafter(sums.back(), 0.0));
+    return std::ranges::upper_bound(sums, draw) - sums.begin();
+}
+
+json::object GiveReward(const Call& call, const Reward& reward) {
+    if (IsItemReward(reward)) return GiveItem(call, reward);
+    if (!IsRaffleReward(reward.type)) {
+        call.Credit(reward.amount);
+        return {};
+    }
+    const Raffle raffle = RunningRaffle(call, reward).value();
+    GiveRaffleTickets(call, raffle.id, reward.amount);
+    return JsonObject({{"rewardInfo", raffle}, {"raffleID", raffle.id}});
+}
+
+void GiveRaffleTickets(const Call& call, const QString& raffleID, int count) {
+    const auto raffle = call.tx.Find<Raffle>(EditionNode("Raffles", call.edition) / raffleID);
+    if (!raffle || !IsRunning(*raffle, call.tx.Now())) Refuse("OPTION_NOT_AVAILABLE");
+    const Path tickets = EditionNode("RaffleTickets", call.edition) / raffleID / call.caller.uid;
+    call.tx.Set(tickets, int(std::min<int64_t>(int64_t(call.tx.Find<int>(tickets).value_or(0)) + count, INT_MAX)));
+}
+
+}  // namespace server

@@ -1,0 +1,115 @@
+#include "server/functions/Cases.h"
+
+#include "core/records/CaseRules.h"
+#include "server/Backend.h"
+#include "server/functions/AdViews.h"
+#include "server/functions/CaseRewards.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// How long an ad network may take to confirm a view that the user has just finished.
+constexpr auto kConfirmationWait = 5s;
+constexpr auto kMultiplyOfferLifetime = 24h;
+
+/// The reward of a user's last opening, for as long as it can be multiplied.
+struct MultiplyOffer {
+    Reward reward;
+    QString raffleID;
+    bool robux = false;
+};
+BOOST_DESCRIBE_STRUCT(MultiplyOffer, (), (reward, raffleID, robux))
+
+Path OfferOf(const Call& call) {
+    return Path("Private/MultiplyOffers") / call.caller.uid;
+}
+
+/// The entry of that case in one of the content's lists.
+template <class T>
+std::optional<T> FindCase(const json::object& config, std::string_view list, const QString& caseID) {
+    const json::value* entries = config.if_contains(list);
+    if (!entries) return std::nullopt;
+    // Remote config may hold a list as text.
+    const auto cases = entries->is_string() ? TryFromJsonText<std::vector<T>>(entries->get_string())
+                                            : TryFromJson<std::vector<T>>(*entries);
+    if (!cases) return std::nullopt;
+    const auto found = std::ranges::find(*cases, caseID, &T::caseID);
+    return found == cases->end() ? std::nullopt : std::optional(*found);
+}
+
+CaseLogic OpenableCase(const Call& call, const QString& caseID) {
+    const auto logic = FindCase<CaseLogic>(call.Config(), "Cases", caseID);
+    const auto visuals = FindCase<CaseVisuals>(call.backend.content.Of(call.edition).remoteConfig, "CasesV2", caseID);
+    if (!logic || !visuals || logic->price < 0 || !IsCaseActiveAt(*visuals, call.tx.Now())) RefuseCase();
+    return *logic;
+}
+
+void SpendView(const Call& call, const QString& placement) {
+    if (!SpendAdView(call.tx, call.caller.uid, placement)) WaitOrRefuse(kConfirmationWait, "NO_AD_REWARD_MESSAGE");
+}
+
+void Charge(const Call& call, const CaseLogic& logic, bool forRewarded) {
+    if (!forRewarded) return call.Debit(logic.price);
+    if (!logic.dailyForRewarded || RewardedPauseLeft(call.User(), logic, call.tx.Now()) >= 0) {
+        Refuse("CASE_OPENING_FOR_REWARDED_NOT_AVAILABLE");
+    }
+    SpendView(call, "CaseForRewarded");
+}
+
+void CountOpening(UserNode::Data& user, const QString& caseID, bool forRewarded, int now) {
+    auto stat = std::ranges::find(user.openingStats, caseID, &UserNode::Data::OpeningStat::caseID);
+    if (stat == user.openingStats.end()) stat = user.openingStats.insert(stat, {.caseID = caseID});
+    stat->amount = OpeningsToday(user, caseID, now) + 1;
+    stat->timestamp = now;
+    if (!forRewarded) return;
+    stat->rewardedOpened = true;
+    stat->rewardedTimestamp = now;
+}
+
+}  // namespace
+
+json::object OpenCase(Call& call) {
+    const CaseLogic logic = OpenableCase(call, call.args.Text("caseID"));
+    const bool forRewarded = call.args.Get<bool>("forRewarded");
+    if (OpeningsToday(call.User(), logic.caseID, call.tx.Now()) >= logic.dailyLimit) Refuse("OPENING_DAILY_LIMIT");
+    Charge(call, logic, forRewarded);
+    CheckRewards(call, logic.items);
+
+    const size_t index = DrawReward(logic.items, call.tx.Random());
+    const Reward& reward = logic.items[index];
+    json::object answer = GiveReward(call, reward);
+    answer["rewardIndex"] = index;
+
+    CountOpening(call.User(), logic.caseID, forRewarded, call.tx.Now());
+    call.User().lastCaseReward = BookedReward{reward.type, reward.amount}.Text();
+    if (CanBeMultiplied(reward)) {
+        const MultiplyOffer offer{reward, Field<QString>(answer, "raffleID"), call.edition == AppVariant::Roblox};
+        call.tx.Set(OfferOf(call), offer, kMultiplyOfferLifetime);
+    } else {
+        call.tx.Remove(OfferOf(call));
+    }
+    return answer;
+}
+
+json::object MultiplyReward(Call& call) {
+    const auto offer = call.tx.Find<MultiplyOffer>(OfferOf(call));
+    if (!offer || offer->robux != (call.edition == AppVariant::Roblox)) Refuse("OPTION_NOT_AVAILABLE");
+    SpendView(call, "CaseRewardMultiply");
+    call.tx.Remove(OfferOf(call));
+
+    const Reward& reward = offer->reward;
+    const float multiplier = kCaseMultipliers[call.tx.Random().Below(std::size(kCaseMultipliers))];
+    const int total = MultipliedAmount(reward.amount, multiplier);
+    if (IsRaffleReward(reward.type)) {
+        GiveRaffleTickets(call, offer->raffleID, total - reward.amount);
+    } else {
+        call.Credit(total - reward.amount);
+    }
+    call.User().lastCaseReward = BookedReward{reward.type, total}.Text();
+    return JsonObject(
+        {{"rewardMultiplier", multiplier}, {"lastCaseReward", BookedReward{reward.type, reward.amount}.Text()}});
+}
+
+}  // namespace server

@@ -1,0 +1,31 @@
+#include "store/cases/RewardFrame.h"
+
+#include <QColor>
+
+#include "core/records/CaseRules.h"
+#include "core/text/Translator.h"
+#include "platform/runtime/Easing.h"
+
+void RewardFrame::Setup(const Reward& reward, const Item* item, float dropChance) {
+    isItem = item;
+    imageURL = item ? item->spriteURL : QString();
+    placeholder = RewardPicture(reward);
+    if (const QColor color(item ? item->color : reward.color); color.isValid()) itemColor = color.name();
+
+    if (IsItemReward(reward)) {
+        label = item ? item->name : Translator::TranslateRarity(reward.rarity);
+    } else if (IsRaffleReward(reward.type)) {
+        label = Translator::Translate(TTag::CASE_PREVIEW_RAFFLE_TICKETS, reward.amount);
+    } else if (reward.type == "coins") {
+        label = CoinsText(reward.amount);
+    }
+    tag = QString::number(double(RoundHalfToEven(dropChance * 1000.f)) / 1000) + " %";
+}
+
+QStringList ItemMetadataKeys(const std::vector<Reward>& rewards) {
+    QStringList keys;
+    for (const Reward& reward : rewards) {
+        if (IsItemReward(reward)) keys << ItemMetadataKey(reward);
+    }
+    return keys;
+}
