@@ -1,0 +1,47 @@
+#include "bench/server/Rig.h"
+
+#include "server/accounts/Tokens.h"
+
+namespace server {
+namespace {
+
+TestServerOptions On(Rig::Kind kind, TestServerOptions options) {
+    options.configure = [kind](Settings& settings) {
+        settings.clock = std::chrono::system_clock::now;
+        if (kind == Rig::Kind::Sqlite) settings.databaseUrl.clear();
+    };
+    return options;
+}
+
+}  // namespace
+
+Rig::Rig(Kind kind, TestServerOptions options) : m_Filler(On(kind, std::move(options))) {}
+
+void Rig::Fill(int count, const std::function<void(Transaction&, int)>& add) {
+    constexpr int kAtOnce = 1000;
+    for (int first = 0; first < count; first += kAtOnce) {
+        m_Filler.Write([&](Transaction& tx) {
+            for (int number = first; number < std::min(first + kAtOnce, count); ++number) add(tx, number);
+        });
+    }
+}
+
+void Rig::AddUsers(int count) {
+    Fill(count, [this](Transaction& tx, int) {
+        const QString uid = QByteArray::fromStdString(tx.Random().Bytes(14)).toHex();
+        tx.CreateUser(uid);
+        tx.Credit(uid, 100'000'000, "bench");
+        users.push_back({uid.toStdString(), IssueIdToken(tx, uid, IssueRefreshToken(tx, uid))});
+    });
+}
+
+uint16_t Rig::Serve() {
+    m_Filler.Stop();
+    const Settings& settings = m_Filler.GetSettings();
+    QStringList arguments{
+        "--sandbox", "--port", "0", "--data", settings.dataDir.c_str(), "--content", settings.contentDir.c_str()};
+    if (!settings.databaseUrl.empty()) arguments << "--database" << ToQString(settings.databaseUrl);
+    return m_Processes.emplace_back(arguments, "/dev/stderr").AwaitPort();
+}
+
+}  // namespace server
