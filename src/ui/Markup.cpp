@@ -41,7 +41,8 @@ public:
             m_Alpha = std::clamp(value.mid(1).toInt(nullptr, 16), 0, 255);
         } else if (tag == "size") {
             const int size = value.endsWith('%') ? m_PixelSize * value.chopped(1).toShort() / 100 : value.toShort();
-            m_Html += QString("<span style=\"font-size:%1px\">").arg(std::clamp(size, 1, 4 * m_PixelSize));
+            m_SpriteSize = std::clamp(size, 1, 4 * m_PixelSize);
+            m_Html += QString("<span style=\"font-size:%1px\">").arg(m_SpriteSize);
         } else if (tag == "sprite") {
             Sprite(value.toInt());
         } else {
@@ -52,7 +53,10 @@ public:
     void Close(const QString& tag) {
         if (tag == "color" && m_Colors.size() > 1) m_Colors.removeLast();
         if (tag == "alpha") m_Alpha = 255;
-        if (tag == "size") m_Html += "</span>";
+        if (tag == "size") {
+            m_SpriteSize = m_PixelSize;
+            m_Html += "</span>";
+        }
         if (tag == "b" || tag == "s") m_Html += "</" + tag + '>';
     }
 
@@ -62,10 +66,11 @@ private:
     void Sprite(int index) {
         const QString path = QString(":/pictures/sprites/%1.svg").arg(index);
         if (!QFile::exists(path)) return;
-        m_Html += QString(R"(<img src="qrc%1" width="%2" height="%2" align="middle">)").arg(path).arg(m_PixelSize);
+        m_Html += QString(R"(<img src="qrc%1" width="%2" height="%2" align="middle">)").arg(path).arg(m_SpriteSize);
     }
 
     int m_PixelSize;
+    int m_SpriteSize = m_PixelSize;
     QList<QColor> m_Colors;
     int m_Alpha = 255;
     QString m_Html;

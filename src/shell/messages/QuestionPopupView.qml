@@ -27,7 +27,7 @@ PopupSheet {
             }
             Button {
                 objectName: "MailButton"
-                text: root.logic.offersGmail ? "Gmail" : "E-mail"
+                text: root.logic.offersGmail ? "Gmail" : Texts.ACCOUNT_LOCKED_POPUP_SEND_MAIL
                 iconName: "mail"
                 onClicked: root.logic.AnswerButton(root.logic.offersGmail ? "gmail" : "mailto")
             }

@@ -19,7 +19,17 @@ Item {
         Spinner { anchors.centerIn: parent; visible: root.tile.offerName === ""; size: 40; color: Theme.muted }
         WebImage { anchors.fill: parent; radius: frame.radius; crop: aspect > 1.3; url: root.tile.offerImageURL }
     }
-    WebImage { anchors { right: parent.right; top: parent.top; margins: -8 } width: 76; height: 76; url: root.tile.imageURL }
+    Rectangle {
+        anchors { right: parent.right; top: parent.top; margins: -6 }
+        visible: root.tile.imageURL !== ""
+        width: 72
+        height: 72
+        radius: 36
+        color: Theme.ground
+        border { width: 4; color: Theme.gold }
+
+        WebImage { anchors { fill: parent; margins: 10 } url: root.tile.imageURL }
+    }
     ColumnLayout {
         anchors { left: parent.left; right: parent.right; top: frame.bottom; margins: 20; topMargin: 10 }
         spacing: 2
