@@ -1,6 +1,10 @@
+#include "earning/tasks/TasksTab.h"
+#include "sandbox/ads/SandboxAds.h"
+#include "sandbox/offerwalls/SandboxOfferwall.h"
 #include "shell/device/BugReportSheet.h"
 #include "shell/device/WebBrowser.h"
 #include "shell/overlays/InfoToast.h"
+#include "store/cases/Cases.h"
 #include "tests/app/home/HomeTest.h"
 
 namespace {
@@ -15,6 +19,18 @@ protected:
     Check BrowserShows(const char* start) {
         return [this, start] { return Find<WebBrowser>().IsOpened() && Find<WebBrowser>().url().startsWith(start); };
     }
+
+    static Check WallIs(const char* provider) {
+        return
+            [provider] { return SandboxOfferwall::Get().IsActive() && SandboxOfferwall::Get().provider() == provider; };
+    }
+    static Check CaseIs(const char* name) {
+        return [name] { return Cases::Get().IsShown() && Cases::Get().caseName().contains(name, Qt::CaseInsensitive); };
+    }
+    static bool ShowsTasks() { return TasksTab::Get().tasks()->IsShown(); }
+    static bool ShowsReviews() { return TasksTab::Get().reviews()->IsShown(); }
+
+    DestinationsTest() { serverOptions.remoteConfig["TasksReviewsActive"] = true; }
 
     /// Sends each row's request from the home tab.
     void Visit(const std::vector<Row>& rows, const std::function<void(const char*)>& send) {
@@ -38,6 +54,14 @@ protected:
 TEST_F(DestinationsTest, EveryActionRecordReachesItsScreen) {
     SignInWithGoogle();
     const std::vector<Row> rows = {
+        {R"({"type": "openTab", "destination": "TasksTab", "destinationNext": "Reviews"})", ShowsReviews},
+        {R"({"type": "openTab", "destination": "TasksTab", "destinationNext": "Tasks"})", ShowsTasks},
+        {R"({"type": "openTab", "destination": "SkinsTab", "caseId": "knifeCase"})", CaseIs("knife")},
+        {R"({"type": "openOfferWall", "provider": "Fyber"})", WallIs("Fyber")},
+        {R"({"type": "casePromo", "provider": "Fyber"})", WallIs("Fyber")},
+        {R"({"type": "casePromo"})", CaseIs("starter")},
+        {R"({"type": "rewardedVideoCoins"})", [this] { return Find<SandboxAds>().IsActive(); }},
+        {R"({"type": "help"})", PopupIs("TasksHelpPopup")},
         {R"({"type": "openURL", "destination": "https://a.example/{lang}"})",
          BrowserShows("https://a.example/English")},
         {R"({"type": "openURL", "destination": "https://b.example", "forceDeviceBrowser": true})",
@@ -70,6 +94,11 @@ TEST_F(DestinationsTest, EveryLinkReachesItsScreen) {
     SignInWithGoogle();
     Visit(
         {
+            {"OPEN_TAB&actionParam=TasksTab&actionParamNext=Reviews", ShowsReviews},
+            {"OPEN_TAB&actionParam=SkinsTab&caseId=knifeCase", CaseIs("knife")},
+            {"OPEN_OFFERWALL&actionParam=Fyber", WallIs("Fyber")},
+            {"OPEN_HELP", PopupIs("TasksHelpPopup")},
+            {"OPEN_PROMOTED_OFFER_POPUP&offerIDs=gone&fallbackOfferwall=Fyber", WallIs("Fyber")},
             {"OPEN_URL_IN_APP_BROWSER&actionParam=https://a.example/{lang}", BrowserShows("https://a.example/English")},
             {"OPEN_URL_NATIVE_BROWSER&actionParam=https://b.example", DeviceOpened("https://b.example")},
             {"OPEN_POPUP&actionParam=OptionsPopup", PopupIs("OptionsPopup")},
@@ -86,7 +115,11 @@ TEST_F(DestinationsTest, APageSteersTheAppThroughTheBridge) {
         browser.Open("https://page.example");
         browser.PostMessage(message);
     };
-    Visit({{"openPopup:OptionsPopup", PopupIs("OptionsPopup")}}, post);
+    Visit({{"openPopup:OptionsPopup", PopupIs("OptionsPopup")},
+           {"open:HelpCenter", PopupIs("TasksHelpPopup")},
+           {"open:Fyber", WallIs("Fyber")},
+           {"openOfferwall:Fyber", WallIs("Fyber")}},
+          post);
 
     for (const char* message : {"Close", "analytics:abc", "analytics:abcd", "openpopup:OptionsPopup"}) {
         post(message);

@@ -1,7 +1,9 @@
 #include "core/text/Formatting.h"
 #include "core/util/Clock.h"
 #include "shell/messages/InitialInfoPopup.h"
+#include "shell/overlays/Blockers.h"
 #include "shell/overlays/InfoPopup.h"
+#include "store/cases/Cases.h"
 #include "tests/app/home/HomeTest.h"
 
 using HomeTabTest = HomeTest;
@@ -35,6 +37,54 @@ TEST_F(HomeTabTest, TilesFollowTheRulesOfTheirTypes) {
     EXPECT_EQ(shown(), "");
     Skip(24h);
     EXPECT_EQ(shown(), "openTab");
+}
+
+TEST_F(HomeTabTest, ThePromotedCaseFollowsTheBalance) {
+    serverOptions.serverConfig["Cases"] = Json(R"([
+        {"caseID": "a", "price": 2000}, {"caseID": "b", "price": 100}, {"caseID": "c", "price": 500},
+        {"caseID": "plain", "price": 300}])");
+    serverOptions.remoteConfig["CasesV2"] = Json(R"([
+        {"caseID": "a", "promoImage": "a.png", "promoPercentage": 0.5},
+        {"caseID": "b", "promoImage": "b.png", "promoPercentage": 0.5},
+        {"caseID": "c", "promoImage": "c.png", "promoPercentage": 0.5},
+        {"caseID": "plain", "promoPercentage": 0.5}])");
+    SignIn();
+    const std::tuple<int, const char*, bool> rows[] = {
+        {20, "20 / 2000", false},  {60, "60 / 100", false},      {200, "100 / 100", true},
+        {300, "300 / 500", false}, {1500, "1500 / 2000", false},
+    };
+    for (const auto& [balance, progress, affordable] : rows) {
+        GiveCoins(balance - SessionManager::GetData()->coins);
+        EXPECT_EQ(Tile(0).progressText(), progress + QString(" <sprite=0>"));
+        EXPECT_EQ(Tile(0).title().startsWith("OPEN"), affordable) << balance;
+    }
+}
+
+TEST_F(HomeTabTest, APromotedCaseThatCostsNothingHasAFullBarAndOpens) {
+    serverOptions.serverConfig["Cases"] = Json(R"([{"caseID": "starter", "price": 0}])");
+    SignIn();
+    WaitUntil([] { return Tile(0).progress() == 1; });
+    Tile(0).Button();
+    WaitUntil([] { return Cases::Get().IsShown(); });
+}
+
+TEST_F(HomeTabTest, TheVideoTileCoolsDownAndGoesAtItsCap) {
+    serverOptions.remoteConfig["HomeMainTiles"] = Json(R"([{"type": "rewardedVideoCoins"}])");
+    serverOptions.remoteConfig["RewardedAdConfigs"] = Json(R"({"ExtraCoins": {"dayCapping": 2, "secondsPacing": 90}})");
+    SignIn();
+    const auto watch = [&] {
+        WaitUntil([] { return Tile(0).timerShown() && Tile(0).timerOn(); });
+        Tile(0).Button();
+        WatchAd();
+        WaitUntil([] { return !InfiniteLoading::IsVisible(); });
+        Advance(1);
+    };
+    watch();
+    EXPECT_TRUE(Tile(0).IsActive() && Tile(0).timerShown());
+    EXPECT_FALSE(Tile(0).timerOn());
+    Skip(90s);
+    watch();
+    EXPECT_FALSE(Tile(0).IsActive());
 }
 
 TEST_F(HomeTabTest, BannersFollowTheirWindowsAndFillTheirTexts) {

@@ -2,6 +2,7 @@
 #include "shell/messages/QuestionPopup.h"
 #include "shell/messages/RetentionBonusInfoPopup.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
+#include "store/cases/Cases.h"
 #include "tests/app/home/HomeTest.h"
 
 using MessagesTest = HomeTest;
@@ -43,6 +44,22 @@ TEST_F(MessagesTest, NotesWaitTheirTurnAndGoOnceConfirmed) {
     Advance(3);
     EXPECT_FALSE(PopupSwitch::IsAnyOpened());
     EXPECT_TRUE(ServerData().informations.empty());
+}
+
+TEST_F(MessagesTest, ANoteWaitsWhileACaseIsOpening) {
+    SignIn();
+    GiveCoins(100);
+    TabSwitch::StaticOpen("SkinsTab");
+    Cases::SwitchCase("starter", false);
+    Advance(1);
+    Server().QueueDraws({0});
+    Cases::Get().Open();
+    WaitUntil(&Cases::CheckPopupsLocked);
+    Leave("informations/a", R"({"information": "Hello"})");
+    Advance(20);
+    EXPECT_FALSE(PopupSwitch::IsAnyOpened());
+    Cases::Get().ContinueButton(true);
+    WaitUntil(PopupIs("InformationPopup"));
 }
 
 TEST_F(MessagesTest, AQuestionIsAnsweredInTheAppsThatThePhoneHas) {
