@@ -1,8 +1,8 @@
 #include "server/functions/Functions.h"
 
+#include "server/functions/Cases.h"
 #include "server/functions/DesktopCodes.h"
 #include "server/functions/PendingOffers.h"
-#include "server/functions/Cases.h"
 #include "server/functions/PromotedOffers.h"
 #include "server/functions/TaskRewards.h"
 #include "server/functions/UserMessages.h"

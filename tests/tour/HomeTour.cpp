@@ -1,3 +1,6 @@
+#include <QSignalSpy>
+#include <QTest>
+
 #include "core/text/Translator.h"
 #include "platform/device/InAppBrowser.h"
 #include "shell/hints/ReviewPrompt.h"
@@ -46,6 +49,12 @@ TEST_P(Tour, HomeWithoutBannerOrRaffles) {
     Shot("home-plain", 3);
     ScrollTo("NoRafflesTiles");
     Shot("home-no-raffles", 2);
+
+    QTest::qWait(1000);
+    const QSignalSpy frames(&Window(), &QQuickWindow::afterAnimating);
+    Advance(2);
+    QTest::qWait(300);
+    EXPECT_EQ(frames.size(), 0) << "at rest it draws nothing";
 }
 
 TEST_P(Tour, ServerMessages) {

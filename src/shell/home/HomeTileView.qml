@@ -14,8 +14,7 @@ Pressable {
     readonly property bool isVideo: logic.type === "rewardedVideoCoins"
     readonly property bool wide: isCase || isVideo
     readonly property bool wanted: logic.active && !(isCase && logic.imageURL === "")
-    readonly property color color: isCase ? Qt.tint(Theme.raised, Qt.alpha(Theme.colorOr(logic.caseColor, Theme.accent), 0.3))
-                                 : isOffer || isVideo ? Theme.raised : tint
+    readonly property color color: isCase ? (Edition.robux ? "#173F9E" : "#3A2C9C") : isOffer || isVideo ? Theme.raised : tint
 
     objectName: logic.type + "Tile"
     visible: wanted

@@ -47,18 +47,18 @@ TEST_F(MessagesTest, NotesWaitTheirTurnAndGoOnceConfirmed) {
 }
 
 TEST_F(MessagesTest, ANoteWaitsWhileACaseIsOpening) {
+    serverOptions.remoteConfig["ItemDropOptionsAutoOpen"] = false;
     SignIn();
     GiveCoins(100);
     TabSwitch::StaticOpen("SkinsTab");
     Cases::SwitchCase("starter", false);
     Advance(1);
-    Server().QueueDraws({0});
     Cases::Get().Open();
     WaitUntil(&Cases::CheckPopupsLocked);
     Leave("informations/a", R"({"information": "Hello"})");
     Advance(20);
     EXPECT_FALSE(PopupSwitch::IsAnyOpened());
-    Cases::Get().ContinueButton(true);
+    Cases::Get().ContinueButton(false);
     WaitUntil(PopupIs("InformationPopup"));
 }
 
