@@ -1,3 +1,4 @@
+#include "earning/ads/Ads.h"
 #include "earning/tasks/DesktopTasksPopup.h"
 #include "sandbox/offerwalls/SandboxOfferwall.h"
 #include "shell/device/Pages.h"
@@ -59,6 +60,14 @@ TEST_P(Tour, TaskToCoins) {
     EXPECT_EQ(Toast(), Translator::Translate(TTag::TASKS_HELP_SHORT_TIME_ALERT, 36));
     Shot("tasks-help-offers", 4);
     EXPECT_FALSE(Sees("ReportButton#1"));
+    Skip(37h);
+    Tap("ReportButton");
+    WaitForPage("offer.textContent === 'Turnip Hollow'");
+    Shot("tasks-report-page");
+    InAppBrowser::Get().Close();
+    Tap("NoOfferButton");
+    WaitForPage("document.title === 'Help with tasks'");
+    Shot("tasks-help-page");
 }
 
 TEST_P(Tour, VideoForCoins) {
@@ -89,6 +98,11 @@ TEST_P(Tour, VideoForCoins) {
     Shot("video-capped", 5);
     EXPECT_FALSE(Sees("VideoTile"));
     EXPECT_EQ(Coins::Get().amount(), before + 10);
+
+    Ads::ShowInterstitial("Test", {}, true);
+    Shot("video-interstitial");
+    Tap("CloseAdButton");
+    EXPECT_FALSE(Sees("CloseAdButton"));
 }
 
 TEST_P(Tour, Playtime) {
@@ -131,6 +145,7 @@ TEST_P(Tour, WebAndDesktopTasks) {
     Tap("OfferToroTile");
     Shot("tasks-tracking");
     Tap("ATTPopup/SettingsButton");
+    Shot("tasks-tracking-prompt");
     Tap("SandboxTracking/AllowButton");
     WaitForPage(kFinishFirstTask);
     Shot("tasks-web-wall");

@@ -108,6 +108,16 @@ TEST_F(TaskRewardsTest, PendingOffersAreOrderedAndReportedOnlyWhenOldEnough) {
     EXPECT_EQ(Find<WebBrowser>().url(), "https://p.example/" + SessionManager::GetUserID());
 }
 
+TEST_F(TaskRewardsTest, AHelpIssueRunsItsActionInPlaceOfItsIndex) {
+    SetRemote("TasksHelpIssueConfig", R"([{"action": {"type": "openOfferWall", "provider": "Fyber"}}])");
+    SignIn();
+    PopupSwitch::StaticOpen("TasksHelpPopup");
+    Find<TasksHelpIssue>().Press();
+    EXPECT_EQ(ShownWall(), "Fyber");
+    EXPECT_EQ(TasksHelpPopup::Get().panel(), TasksHelpPopup::Panel::Initial);
+    EXPECT_EQ(Field<QString>(Events("offerwallOpened").at(0), "source"), "TasksHelpIssue");
+}
+
 TEST_F(TaskRewardsTest, ADesktopCodeIsKeptWhileValidAndReplacedWhenItExpires) {
     const auto shownCode = [this] {
         WaitUntil([] { return !DesktopTasksPopup::Get().loading(); });
