@@ -2,17 +2,24 @@
 
 #include "core/analytics/Analytics.h"
 #include "core/backend/RemoteConfig.h"
-#include "core/records/CaseConfig.h"
 #include "core/records/Configs.h"
 #include "core/session/SessionManager.h"
 #include "core/text/Translator.h"
 #include "core/util/Clock.h"
 #include "core/web/Urls.h"
 #include "platform/backend/Http.h"
-#include "shell/FeaturePort.h"
 #include "shell/device/Pages.h"
+#include "store/cases/Cases.h"
 
 namespace {
+
+/// Null also while the case screen has no list yet.
+const CaseConfig* FindCase(const QString& id) {
+    const std::vector<CaseConfig>* cases = Cases::GetCasesConfig();
+    if (!cases || id.isEmpty()) return nullptr;
+    const auto found = std::ranges::find(*cases, id, [](const CaseConfig& each) { return each.logic.caseID; });
+    return found == cases->end() ? nullptr : &*found;
+}
 
 QString SurveyUrl(QString url, const UserNode::Data::LastTask& task) {
     const auto fill = [&url](const char* placeholder, const QString& value) {
@@ -36,17 +43,11 @@ bool TaskSurveyPopup::Open(const UserNode::Data::LastTask& task) {
     if (qint64(Utils::GetTimestamp()) - user->taskSurveyTimestamp < config->minInterval) return false;
     if (!config->languages.contains(LanguageName(Translator::GetLanguage()))) return false;
     if (instance->m_DisplayCount >= config->maxPerSession) return false;
+    const CaseConfig* prize = FindCase(config->rewardCaseID);
+    if (!config->rewardCaseID.isEmpty() && !prize) return false;
 
-    QString caseName;
-    QString casePrice;
-    if (!config->rewardCaseID.isEmpty()) {
-        const auto cases = FeaturePort::Get().GetCases();
-        const auto prize =
-            std::ranges::find(cases, config->rewardCaseID, [](const CaseConfig& each) { return each.logic.caseID; });
-        if (prize == cases.end()) return false;
-        caseName = Translator::GetFromTranslations(prize->visuals.caseName);
-        casePrice = QString::number(prize->logic.price);
-    }
+    const QString caseName = prize ? Translator::GetFromTranslations(prize->visuals.caseName) : QString();
+    const QString casePrice = prize ? QString::number(prize->logic.price) : QString();
     instance->m_InfoText = Translator::Translate(config->infoText)
                                .replace("{taskCoins}", QString::number(task.coins))
                                .replace("{caseName}", caseName)

@@ -59,14 +59,15 @@ TEST_F(TaskRewardsTest, TheCounterCountsEachCoinRoundingHalfToEven) {
 
 TEST_F(TaskRewardsTest, TheSurveyKeepsItsLimitsAndEncodesEveryValue) {
     SetRemote("TaskSurveyConfig", R"({"providers": ["A b"], "languages": ["English"], "minInterval": 100,
-        "maxPerSession": 2, "minPayoutUSD": 0.5, "infoText": {"english": "Won {taskCoins}{caseName}"},
+        "maxPerSession": 2, "minPayoutUSD": 0.5, "infoText": {"english": "Won {taskCoins}, get {rewardCoins}"},
+        "rewardCaseID": "starter",
         "surveyURL": "https://s.example/?e={eventID}&c={coins}&p={provider}&m={payout}&o={offer}&u={uid}"})");
     SignIn();
     const UserNode::Data::LastTask task{"1&admin=1#", "A b", "{uid}", 70, 1.25f};
     EXPECT_FALSE(TaskSurveyPopup::Open({.prov = "a b", .payoutUSD = 1}));
     EXPECT_FALSE(TaskSurveyPopup::Open({.prov = "A b", .payoutUSD = 0.49f}));
     ASSERT_TRUE(TaskSurveyPopup::Open(task));
-    EXPECT_EQ(TaskSurveyPopup::Get().infoText(), "Won 70");
+    EXPECT_EQ(TaskSurveyPopup::Get().infoText(), "Won 70, get 50");
     TaskSurveyPopup::Get().SurveyButton();
     EXPECT_EQ(Find<WebBrowser>().url(),
               "https://s.example/?e=1%26admin%3D1%23&c=70&p=A%20b&m=%241.25&o=%7Buid%7D&u=" + ToQString(Uid()));

@@ -116,8 +116,9 @@ TEST_F(CaseOpening, ARetryAfterALostAnswerIsNotChargedAgain) {
     };
     serverOptions.functions = {{"openCase", outlastTheApp}};
     serverOptions.remoteConfig["FunctionsProxyMode"] = "OFF";
+    Cases& cases = ShowCase("plain");
     Server().QueueDraws({0});
-    ShowCase("plain").Open();
+    cases.Open();
     WaitForConnectionError().RetryButton();
     WaitForResult();
     EXPECT_EQ(ServerData().coins, 100 - 50 + 10);
