@@ -27,7 +27,7 @@ Rectangle {
 
         PropertyAction { target: prize; property: "scale"; value: 0.3 }
         PauseAnimation { duration: 1 } // lets the sparks' system start
-        ScriptAction { script: sparks.burst(root.logic.isSkin ? 90 : 30) }
+        ScriptAction { script: sparks.burst(root.logic.isSkin ? 60 : 24) }
         NumberAnimation { target: prize; property: "scale"; to: 1; duration: 380; easing.type: Easing.OutBack }
     }
     Connections {
@@ -67,11 +67,11 @@ Rectangle {
                 Sparkles {
                     id: sparks
                     anchors.centerIn: parent
-                    width: 160
-                    height: 100
+                    width: 320
+                    height: 140
                     color: root.logic.holderColor
                     rate: root.logic.isSkin ? 26 : 0
-                    speed: 240
+                    speed: 150
                     spread: 180
                 }
                 ItemArt {

@@ -87,9 +87,10 @@ Item {
         CaseShelf {
             id: shelf
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: Theme.smallGap }
+            opacity: 1 - grid.opacity
             logic: root.logic
         }
-        CaseGrid { anchors.fill: parent; logic: root.logic }
+        CaseGrid { id: grid; anchors.fill: parent; logic: root.logic }
     }
 
     RichLabel {

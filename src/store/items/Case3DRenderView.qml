@@ -15,7 +15,7 @@ Item {
 
     Glow {
         anchors { horizontalCenter: parent.horizontalCenter; verticalCenter: mouth.verticalCenter }
-        width: root.width * 1.9 * root.shine
+        width: root.width * 1.6 * root.shine
         height: width
         visible: root.shine > 0
         rays: true

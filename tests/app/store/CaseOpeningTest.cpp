@@ -200,6 +200,23 @@ TEST_F(CaseOpening, AMultipliedRewardCountsUpAndContinuesByItself) {
     ExpectAtRest(80);
 }
 
+TEST_F(CaseOpening, ARefusedMultiplicationLeavesTheResultUsable) {
+    Answer("multiplyReward", R"({"error": "OPTION_NOT_AVAILABLE"})");
+    Cases& cases = ShowCase("plain");
+    Server().QueueDraws({0});
+    cases.Open();
+    WaitForResult();
+    cases.Multiply();
+    WatchAd();
+    Advance(4);
+    EXPECT_TRUE(cases.result()->IsActive() && TabSwitch::IsLocked);
+
+    EditUser([](UserNode::Data& user) { user.lastCaseReward = "dayRaffle:many"; });
+    cases.ContinueButton(true);
+    ExpectAtRest(60);
+    EXPECT_EQ(Toast(), ServerError());
+}
+
 TEST_F(CaseOpening, AMalformedMultiplicationEndsTheFlow) {
     Answer("multiplyReward", R"({"rewardMultiplier": 2, "lastCaseReward": "coins"})");
     Cases& cases = ShowCase("plain");

@@ -85,6 +85,18 @@ TEST_F(CaseScreen, ThePreviewSplitsAChanceOverItsSamples) {
     EXPECT_EQ(Column(items, &Item::name).join(' '), "a1 a2 b2 b3 a3 a4 b4 b5 a5");
 }
 
+using DemoCaseScreen = AppTest;
+
+TEST_F(DemoCaseScreen, ALinkThatStartsTheAppChoosesItsCase) {
+    SignIn();
+    options.link = "https://invite.example/?actionType=OPEN_TAB&actionParam=SkinsTab&caseId=knifeCase";
+    Launch();
+    WaitUntil([] { return TabSwitch::IsOpened("SkinsTab"); });
+    Advance(5);
+    EXPECT_EQ(Cases::Get().caseName(), "Knife Case");
+    EXPECT_TRUE(Cases::Get().render()->IsRenderActive());
+}
+
 class MarketPage : public CasesTest, public testing::WithParamInterface<bool> {};
 
 TEST_P(MarketPage, OpensOnlyWhileItIsActive) {
