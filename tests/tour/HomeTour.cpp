@@ -47,6 +47,7 @@ TEST_P(Tour, HomeWithoutBannerOrRaffles) {
     serverOptions.remoteConfig["HomeRafflesActive"] = false;
     SignIn();
     Shot("home-plain", 3);
+    HomeTab::Refresh();
     ScrollTo("NoRafflesTiles");
     Shot("home-no-raffles", 2);
 

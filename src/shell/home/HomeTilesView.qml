@@ -51,7 +51,7 @@ Item {
         HomeTileView {
             required property int index
 
-            tint: root.tints[(root.firstTint + index) % root.tints.length]
+            tint: root.tints[(root.firstTint + Math.max(index, 0)) % root.tints.length]
             compact: root.columns > 2
             onWantedChanged: Qt.callLater(root.arrange)
             onImplicitHeightChanged: Qt.callLater(root.arrange)
