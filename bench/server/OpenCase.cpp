@@ -14,6 +14,8 @@ using namespace bench;
 
 constexpr int kUsersAtOnce = 256;
 constexpr double kMilliseconds = 6000;
+/// Not counted: the caches are cold.
+constexpr double kWarmUpMilliseconds = 4000;
 constexpr int kStock = 10'000;
 
 /// The demo's cases, with the first made into one that can be opened all day: mostly coins, and now and then an item.
@@ -44,7 +46,7 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
     while (std::ssize(ports) < processes) ports.push_back(rig.Serve());
 
     const std::string arguments = JsonText(json::object{{"caseID", endless.at("caseID")}, {"forRewarded", false}});
-    const auto start = Clock::now();
+    const auto start = Clock::now() + std::chrono::milliseconds(int(kWarmUpMilliseconds));
     const auto play = [&](int seat) {
         HttpClient connection(ports[seat % ports.size()]);
         std::mt19937_64 random(seat);
@@ -54,7 +56,7 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
             headers["Idempotency-Key"] = std::to_string(random());
             const auto sent = Clock::now();
             const Reply reply = connection.Fetch("POST", "/v1/functions/us-central1/openCase", arguments, headers);
-            latencies.push_back(MillisecondsSince(sent));
+            if (Clock::now() >= start) latencies.push_back(MillisecondsSince(sent));
             if (reply.body.find("rewardIndex") == std::string::npos) throw std::runtime_error(reply.body);
         }
         return latencies;

@@ -9,8 +9,8 @@ namespace {
 /// An item is drawn from among the oldest of its kind, which are also those that the app shows.
 constexpr int kItemsInTheDraw = 24;
 
-std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward) {
-    const Query query{.orderBy = "metadata", .equalTo = ToJson(ItemMetadataKey(reward)), .first = kItemsInTheDraw};
+std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward, int limit = kItemsInTheDraw) {
+    const Query query{.orderBy = "metadata", .equalTo = ToJson(ItemMetadataKey(reward)), .first = limit};
     std::vector<Item> items;
     for (const auto& [id, item] : tx.Children<Item>("Items", query)) {
         if (IsItemAvailable(item)) items.emplace_back(item).id = id;
@@ -45,7 +45,9 @@ double Weight(const Reward& reward) {
 }
 
 bool CanGive(const Call& call, const Reward& reward) {
-    if (IsItemReward(reward)) return !ItemsInStock(call.tx, reward).empty();
+    // Nearly always the first item will do, and reading them all would be a third of an opening's work.
+    if (IsItemReward(reward))
+        return !ItemsInStock(call.tx, reward, 1).empty() || !ItemsInStock(call.tx, reward).empty();
     return reward.amount >= 0 &&
            (IsRaffleReward(reward.type) ? RunningRaffle(call, reward).has_value() : reward.type == "coins");
 }

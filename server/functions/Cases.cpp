@@ -32,11 +32,13 @@ std::optional<T> FindCase(const json::object& config, std::string_view list, con
     const json::value* entries = config.if_contains(list);
     if (!entries) return std::nullopt;
     // Remote config may hold a list as text.
-    const auto cases = entries->is_string() ? TryFromJsonText<std::vector<T>>(entries->get_string())
-                                            : TryFromJson<std::vector<T>>(*entries);
+    const std::optional<json::value> parsed = entries->is_string() ? ParseJson(entries->get_string()) : std::nullopt;
+    const json::array* cases = parsed ? parsed->if_array() : entries->if_array();
     if (!cases) return std::nullopt;
-    const auto found = std::ranges::find(*cases, caseID, &T::caseID);
-    return found == cases->end() ? std::nullopt : std::optional(*found);
+    const auto found = std::ranges::find_if(*cases, [&](const json::value& entry) {
+        return entry.is_object() && Field<QString>(entry.get_object(), "caseID") == caseID;
+    });
+    return found == cases->end() ? std::nullopt : TryFromJson<T>(*found);
 }
 
 CaseLogic OpenableCase(const Call& call, const QString& caseID) {

@@ -148,7 +148,7 @@ public:
         : m_Writer(file), m_Readers([file] { return std::make_unique<sqlite::Connection>(file); }) {
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
-            "PRAGMA cache_size = -65536");
+            "PRAGMA cache_size = -262144; PRAGMA wal_autocheckpoint = 16384");
         Migrate(m_Writer);
     }
 
