@@ -34,6 +34,9 @@ function(add_layer name)
 
     add_library(${name} STATIC ${sources})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    # CMake looks for new headers to run moc on only after one of its own files has changed.
+    file(CONFIGURE OUTPUT ${name}-files.cmake CONTENT "# ${sources}\n")
+    include(${CMAKE_CURRENT_BINARY_DIR}/${name}-files.cmake)
     target_link_libraries(${name} PUBLIC ${ARGN})
     if(name STREQUAL platform)
         precompile_headers(${name} ${PRECOMPILED_HEADERS})
