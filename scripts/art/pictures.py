@@ -16,6 +16,7 @@ from patterns import HEIGHT, PATTERNS, WIDTH
 HERE = Path(__file__).resolve().parent
 DRAWINGS = HERE / "drawings"
 TARGET = HERE.parents[1] / "demo" / "files"
+WIDTHS = {"items": 384, "giftcards": 384, "bonuses": 384, "games": 192, "offers": 720, "avatars": 184}
 
 # A model's drawing fills its painted parts with "finish", and gives each part its depth with "bevel".
 BEVEL = '''<filter id="bevel" color-interpolation-filters="sRGB" x="-20%" y="-50%" width="140%" height="200%">
@@ -53,7 +54,7 @@ def pictures(catalogue):
             yield f"items/{model['id']}-{finish['id']}", 384, skin(model["id"], finish["id"])
     for case in catalogue["cases"]:
         yield f"cases/{case['id']}", 512, document(512, 384, draw_case(case, inside("emblems/" + case["id"])))
-    for folder, width in {"items": 384, "giftcards": 384, "bonuses": 384, "games": 192, "offers": 720}.items():
+    for folder, width in WIDTHS.items():
         for drawing in sorted((DRAWINGS / folder).glob("*.svg")):
             yield f"{folder}/{drawing.stem}", width, drawing.read_text()
 

@@ -17,6 +17,10 @@ Path CodePath(const QString& code) {
     return Path("Private/DesktopCodes") / code.trimmed().toUpper();
 }
 
+Path ShownTo(const QString& uid) {
+    return Path("DesktopCodes/users") / uid;
+}
+
 IssuedCode FindValid(TreeReader& tree, const QString& code, int now) {
     const auto issued = tree.Find<IssuedCode>(CodePath(code));
     if (!issued || now >= issued->validUntil) throw NotFound("The code is wrong or has expired");
@@ -27,8 +31,7 @@ IssuedCode FindValid(TreeReader& tree, const QString& code, int now) {
 
 json::object CreateDesktopCode(Call& call) {
     Transaction& tx = call.tx;
-    const Path shown = Path("DesktopCodes/users") / call.caller.uid;
-    if (const auto earlier = tx.Find<QString>(shown / "code")) tx.Remove(CodePath(*earlier));
+    ForgetDesktopCode(tx, call.caller.uid);
 
     QString code;
     do {
@@ -39,8 +42,13 @@ json::object CreateDesktopCode(Call& call) {
     const int reward = Field(call.Config(), "DesktopCodeRedeemReward", 5);
     const json::object answer = JsonObject({{"code", code}, {"validUntil", validUntil}});
     tx.Set(CodePath(code), IssuedCode{call.caller.uid, validUntil, reward}, kCodeLifetime);
-    tx.Set(shown, answer, kCodeLifetime);
+    tx.Set(ShownTo(call.caller.uid), answer, kCodeLifetime);
     return answer;
+}
+
+void ForgetDesktopCode(Transaction& tx, const QString& uid) {
+    if (const auto code = tx.Find<QString>(ShownTo(uid) / "code")) tx.Remove(CodePath(*code));
+    tx.Remove(ShownTo(uid));
 }
 
 void RedeemDesktopCode(Postback& postback) {

@@ -9,6 +9,7 @@ namespace server {
 
 /// "createDesktopCode". The user's earlier code stops working.
 json::object CreateDesktopCode(Call& call);
+void ForgetDesktopCode(Transaction& tx, const QString& uid);
 
 /// The postback `{id, code}`: the code was entered on the site. A user's first one is rewarded.
 void RedeemDesktopCode(Postback& postback);

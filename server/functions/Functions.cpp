@@ -1,9 +1,14 @@
 #include "server/functions/Functions.h"
 
+#include "server/functions/AccountRemoval.h"
 #include "server/functions/Cases.h"
 #include "server/functions/DesktopCodes.h"
+#include "server/functions/GiftcardPayouts.h"
+#include "server/functions/Payouts.h"
 #include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
+#include "server/functions/RobuxPayouts.h"
+#include "server/functions/SkinPayouts.h"
 #include "server/functions/TaskRewards.h"
 #include "server/functions/UserMessages.h"
 
@@ -21,6 +26,14 @@ const std::vector<Function>& AllFunctions() {
         {.name = "getPendingOffers", .run = GetPendingOffers, .readsOnly = true},
         {"multiplyReward", MultiplyReward},
         {"openCase", OpenCase},
+
+        {"setTradeUrl", SetTradeUrl},
+        {"itemPayout", ReserveSkin, {SendSkin, SettleSkin}},
+        {"itemResale", SellSkin},
+        {"giftcardPayout", ReserveGiftcard, {SendGiftcard, SettleGiftcard, ReleasePrize}},
+        {"findRobuxGamepass", StartGamepassSearch, {SendGamepassSearch, SettleGamepassSearch}},
+        {"robuxPayout", ReserveRobux, {SendRobux, SettleRobux, ReleasePrize}},
+        {"removeAccount", RemoveOwnAccount},
     };
     return functions;
 }

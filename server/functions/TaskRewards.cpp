@@ -2,6 +2,7 @@
 
 #include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
+#include "server/functions/SkinPayouts.h"
 
 namespace server {
 namespace {
@@ -53,8 +54,10 @@ json::object ClaimTaskReward(Call& call) {
     const UserNode::Data::LastTask task = pending.value(id);
     pending.erase(id);
     call.Credit(task.coins);
-    AdvanceRetentionBonus(call, task.coins);
-    CountForInviter(call, task);
+    if (task.prov != kResaleProvider) {
+        AdvanceRetentionBonus(call, task.coins);
+        CountForInviter(call, task);
+    }
     return {{"coins", task.coins}};
 }
 

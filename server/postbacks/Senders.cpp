@@ -1,6 +1,7 @@
 #include "server/functions/AdViews.h"
 #include "server/functions/DesktopCodes.h"
 #include "server/functions/PendingOffers.h"
+#include "server/functions/SkinPayouts.h"
 #include "server/functions/TaskRewards.h"
 #include "server/postbacks/Postback.h"
 
@@ -21,6 +22,7 @@ const std::vector<Sender>& AllSenders() {
         {"ads", ConfirmAdView, std::chrono::days(30)},
         {"offerStarts", RecordOfferStart, std::chrono::days(30)},
         {"desktopCodes", RedeemDesktopCode, std::chrono::days(30)},
+        {"trades", CloseTradeOffer},
     };
     return senders;
 }

@@ -2,6 +2,9 @@
 #include "server/sandbox/DesktopSite.h"
 #include "server/sandbox/IdentityProvider.h"
 #include "server/sandbox/PostbackRelay.h"
+#include "server/sandbox/SandboxFulfilment.h"
+#include "server/sandbox/SandboxRoblox.h"
+#include "server/sandbox/SandboxSteam.h"
 #include "server/sandbox/StaticFiles.h"
 
 namespace server {
@@ -12,6 +15,16 @@ std::vector<Route> SandboxRoutes() {
         {"POST", "sandbox/postbacks/*", OnWorker(RelayPostback)},
         {"POST", "sandbox/desktop/codes", OnWorker(EnterDesktopCode)},
         {"GET", "sandbox/files/**", OnWorker(ServeStaticFile)},
+
+        {"POST", "sandbox/fulfilment", OnWorker(SetFulfilmentMood)},
+        {"GET", "sandbox/steam/v1/getSteamProfileInfo", OnWorker(GetSteamProfile)},
+        {"GET", "sandbox/steam/tradeoffer/*", OnWorker(ShowTradeOffer)},
+        {"GET", "sandbox/steam/offers/*", OnWorker(GetTradeOffer)},
+        {"POST", "sandbox/steam/offers/*", OnWorker(AnswerTradeOffer)},
+        {"GET", "sandbox/roblox/users/get-by-username", OnWorker(GetRobloxUser)},
+        {"GET", "sandbox/roblox/v1/users/avatar-headshot", OnWorker(GetRobloxAvatar)},
+        {"GET", "sandbox/roblox/v1/game-pass/*/game-pass-product-info", OnWorker(GetGamepassInfo)},
+        {"POST", "sandbox/roblox/gamepasses", OnWorker(CreateGamepass)},
     };
 }
 

@@ -39,4 +39,9 @@ Response ServeStaticFile(Backend& backend, const Request& request) {
     return TextResponse(std::move(*bytes), ContentType(file));
 }
 
+std::string SandboxAvatarUrl(uint64_t number) {
+    constexpr int kAvatars = 4;
+    return "{server}/sandbox/files/avatars/" + std::to_string(number % kAvatars) + ".png";
+}
+
 }  // namespace server

@@ -29,6 +29,7 @@ const std::vector<NodeKind>& Layout() {
         // A private collection needs a line of its own only for an index or for more levels.
         {"Private/AdViews/*/*", Operator},
         {"Private/OfferStarts/*/*", Operator},
+        {"Private/Payouts/*/*", Operator},
         {"Private/*/*", Operator},
 
         {"System/Tokens/*/*", Nobody},

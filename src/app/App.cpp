@@ -25,6 +25,7 @@
 #include "shell/messages/MessagePollers.h"
 #include "shell/overlays/ContextualPopups.h"
 #include "store/items/TradeableItems.h"
+#include "store/payouts/PayoutOverlays.h"
 
 // What is pushed is drawn, from the bottom up; what is added has no view.
 App::App(const AppOptions& options) {
@@ -34,7 +35,9 @@ App::App(const AppOptions& options) {
     auto& scenes = Push<SceneManager>(SceneFolder(options.variant), &MakeScene);
     AddServices();
     Push<BugReportSheet>();
-    Push<ContextualPopups>().Push<ATTPopup>();
+    auto& overlays = Push<ContextualPopups>();
+    overlays.Push<ATTPopup>();
+    overlays.Features().Push<PayoutOverlays>();
     Push<WebBrowser>();
     AddStandIns(options);
 

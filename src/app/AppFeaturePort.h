@@ -6,12 +6,21 @@
 #include "earning/offers/PromotedOffers.h"
 #include "earning/tasks/TasksTab.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/ListModel.h"
 #include "shell/FeaturePort.h"
 #include "store/cases/SkinsTab.h"
+#include "store/payouts/ItemFrame.h"
+#include "store/payouts/PayoutReminders.h"
+#include "store/payouts/PayoutStates.h"
 
 /// Connects the shell's calls into the store and the earning features.
 class AppFeaturePort : public Component, public FeaturePort {
 public:
+    void RefreshTexts() override {
+        TasksTab::Refresh();
+        Cases::Refresh();
+    }
+
     // Cases
     bool CheckPopupsLocked() override { return Cases::CheckPopupsLocked(); }
     bool IsFreeOpeningAvailable() override { return Cases::IsFreeOpeningAvailable(); }
@@ -24,9 +33,12 @@ public:
     void ShowMarketPage() override { SkinsTab::MarketButtonStatic(); }
 
     // Payouts
-    int CountReadyPayouts() override { return 0; }
-    int CountSuccessfulPayouts() override { return 0; }
-    void SchedulePayoutExpirationNotifications() override {}
+    int CountReadyPayouts() override { return Utils::CountReadyPayouts(); }
+    int CountSuccessfulPayouts() override { return Utils::GetUserSuccessfullPayouts(); }
+    void SchedulePayoutExpirationNotifications() override { Utils::SchedulePayoutExpirationNotifications(); }
+    void AddInventoryTile(ComponentList<Component>& grid, const QString& payoutID, const Item& item) override {
+        grid.Add<ItemFrame>().Setup(payoutID, std::nullopt, item, "");
+    }
 
     // Ads
     void ShowRewardedVideo(const QString& placement, Callback<bool, bool> done) override {

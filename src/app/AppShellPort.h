@@ -16,6 +16,8 @@
 #include "shell/overlays/ConnectionErrorPopup.h"
 #include "shell/overlays/InfoPopup.h"
 #include "shell/overlays/InfoToast.h"
+#include "shell/profile/OptionsPopup.h"
+#include "store/payouts/TradeProblemPopup.h"
 
 /// Connects the core's upward calls.
 class AppShellPort : public Component, public ShellPort {
@@ -48,8 +50,11 @@ public:
     QStringList GetActiveOfferwallProviders() override { return Utils::GetActiveOfferwallProviders(); }
 
     // Profile and payouts
-    void ShowTradeProblem() override {}
-    void RefreshProfile() override { HomeTab::Refresh(); }
+    void ShowTradeProblem() override { TradeProblemPopup::Setup(); }
+    void RefreshProfile() override {
+        OptionsPopup::Setup();
+        HomeTab::Refresh();
+    }
 
     // Notifications and the store review
     void CancelAllNotifications() override { Notifications::CancelAllNotifications(); }

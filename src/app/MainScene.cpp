@@ -18,9 +18,13 @@
 #include "shell/messages/RetentionBonusInfoPopup.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/profile/OptionsPopup.h"
+#include "shell/profile/RemoveAccountPopup.h"
+#include "shell/profile/SettingsPopup.h"
 #include "shell/widgets/CoinsWonPopup.h"
 #include "store/cases/CasePreviewPopup.h"
 #include "store/items/World3D.h"
+#include "store/payouts/HomePayouts.h"
+#include "store/payouts/TradeProblemPopup.h"
 #include "ui/Edition.h"
 
 MainScene::MainScene() {
@@ -35,7 +39,8 @@ MainScene::MainScene() {
 void MainScene::AddTabs() {
     using Dot = NotificationDot::Type;
 
-    m_Tabs.AddTab<HomeTab>();
+    auto& home = m_Tabs.AddTab<HomeTab>();
+    home.SetPayoutsFeed(home.Add<HomePayouts>());
     AddNavItem({"HomeTab", "home", TTag::HOME});
 
     m_Tabs.AddTab<TasksTab>();
@@ -65,6 +70,9 @@ void MainScene::AddPopups(PopupSwitch& popups) {
 
     // Profile and payouts
     popups.AddPopup<OptionsPopup>();
+    popups.AddPopup<SettingsPopup>();
+    popups.AddPopup<RemoveAccountPopup>();
+    if (!Edition::IsRobux()) popups.AddPopup<TradeProblemPopup>();
 
     // Cases
     popups.AddPopup<CasePreviewPopup>();

@@ -8,13 +8,20 @@
 #include "platform/runtime/Callback.h"
 #include "platform/runtime/Singleton.h"
 
+class Component;
+template <class T>
+class ComponentList;
 struct CaseConfig;
+struct Item;
 struct PromotedOffer;
 
 /// What the shell needs from the store and the earning features. The app implements it.
 class FeaturePort : public Singleton<FeaturePort> {
 public:
     virtual ~FeaturePort() = default;
+
+    /// Redraws the tasks, the cases and the quiz after the language was chosen.
+    virtual void RefreshTexts() = 0;
 
     // Cases
     /// True while a case is being opened, or its result is on screen.
@@ -32,6 +39,7 @@ public:
     virtual int CountReadyPayouts() = 0;
     virtual int CountSuccessfulPayouts() = 0;
     virtual void SchedulePayoutExpirationNotifications() = 0;
+    virtual void AddInventoryTile(ComponentList<Component>& grid, const QString& payoutID, const Item& item) = 0;
 
     // Ads
     virtual void ShowRewardedVideo(const QString& placement, Callback<bool /*shown*/, bool /*rewarded*/> done) = 0;
@@ -59,6 +67,7 @@ public:
 
     // Community
     virtual void OpenReferral() = 0;
+    /// Opens the promo-code popup, and claims the code unless it is empty.
     virtual void ClaimPromoCode(const QString& code) = 0;
     /// Claims the code, unless it is empty.
     virtual void ShowDiscordLink(const QString& code) = 0;

@@ -1,12 +1,13 @@
 #include "core/records/PayoutRules.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 namespace {
 
 int ClampToInt(int64_t value) {
-    return int(std::clamp<int64_t>(value, 0, kNeverExpires));
+    return int(std::clamp<int64_t>(value, 0, INT_MAX));
 }
 
 int PeriodEnd(int start, int period) {
@@ -71,5 +72,16 @@ int SellPriceOf(const Item& item, PayoutState state, const std::optional<SkinsRe
 std::optional<int> RobuxAmountOf(const Item& item) {
     bool isNumber = false;
     const int amount = QString(item.name).remove(" Robux").toInt(&isNumber);
-    return isNumber ? std::optional(amount) : std::nullopt;
+    return isNumber && amount >= 0 ? std::optional(amount) : std::nullopt;
+}
+
+int GamepassPriceFor(int amount, float earningsRate) {
+    if (amount <= 0) return 1;
+    const bool usable = earningsRate > 0 && float(amount) / earningsRate < float(INT_MAX);
+    const float rate = usable ? earningsRate : kDefaultEarningsRate;
+    const auto roundHalfDown = [](float value) { return int64_t(std::nearbyint(double(value) - 0.0000000001)); };
+
+    int64_t tooLow = roundHalfDown(float(amount) / rate);
+    while (roundHalfDown(rate * float(tooLow)) >= amount) --tooLow;
+    return std::max(2, ClampToInt(tooLow + 1));
 }

@@ -13,6 +13,8 @@ enum class PayoutState { TRADE_LOCK = 0, READY_TO_PAYOUT = 1, PAYED_OUT = 2, EXP
 constexpr int kNeverExpires = 2147483647;
 /// What "PayoutRetryTimeout" is when remote config does not say.
 constexpr int kDefaultPayoutRetryTimeout = 21600;
+/// What "GamepassCreatorEarningsRate" is when the server config has no usable one.
+constexpr float kDefaultEarningsRate = 0.7f;
 
 /// The seconds that an item waits for its payout. 0 or less is forever.
 struct PayoutPeriods {
@@ -50,3 +52,6 @@ int SellPriceOf(const Item& item, PayoutState state, const std::optional<SkinsRe
 
 /// The 400 of "400 Robux".
 std::optional<int> RobuxAmountOf(const Item& item);
+
+/// The lowest price of a game pass at which its creator, who keeps `earningsRate` of it, gets `amount` Robux.
+int GamepassPriceFor(int amount, float earningsRate);

@@ -1,6 +1,6 @@
 #include "core/web/Urls.h"
 
-#include <QUrlQuery>
+#include <QUrl>
 
 #include "core/backend/ServerConfig.h"
 #include "core/session/SessionManager.h"
@@ -56,26 +56,6 @@ QString CompressURL(QString url) {
         }
     }
     return url;
-}
-
-bool ValidateURL(const QString& url, bool httpsOnly) {
-    const QUrl parsed(url);
-    const bool isWeb = parsed.scheme() == "https" || (!httpsOnly && parsed.scheme() == "http");
-    return isWeb && parsed.isValid() && !parsed.host().isEmpty();
-}
-
-bool ValidateSteamTradeURL(const QString& url) {
-    return ValidateURL(url, true) && url.contains("partner=") && url.contains("token=");
-}
-
-std::optional<TradeURLParams> GetTradeURLParams(const QString& url) {
-    const QUrl parsed(QUrl::fromPercentEncoding(url.toUtf8()));
-    if (!parsed.isValid() || parsed.isRelative()) return std::nullopt;
-    const QUrlQuery query(parsed);
-    TradeURLParams params{query.queryItemValue("partner", QUrl::FullyDecoded),
-                          query.queryItemValue("token", QUrl::FullyDecoded)};
-    if (params.partner.isEmpty() || params.token.isEmpty()) return std::nullopt;
-    return params;
 }
 
 }  // namespace Utils

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include <QString>
+
+#include "core/records/TradeLinks.h"
 
 namespace Utils {
 
@@ -12,16 +12,5 @@ QString ProcessURL(QString url);
 // The server config's "UrlAbbreviations", expanded and applied.
 QString UncompressURL(QString url);
 QString CompressURL(QString url);
-
-/// Whether it is an absolute web address.
-bool ValidateURL(const QString& url, bool httpsOnly);
-bool ValidateSteamTradeURL(const QString& url);
-
-struct TradeURLParams {
-    QString partner;
-    QString token;
-};
-/// Nothing unless the link has both.
-std::optional<TradeURLParams> GetTradeURLParams(const QString& url);
 
 }  // namespace Utils
