@@ -37,11 +37,7 @@ void Rig::AddUsers(int count) {
 
 uint16_t Rig::Serve() {
     m_Filler.Stop();
-    const Settings& settings = m_Filler.GetSettings();
-    QStringList arguments{
-        "--sandbox", "--port", "0", "--data", settings.dataDir.c_str(), "--content", settings.contentDir.c_str()};
-    if (!settings.databaseUrl.empty()) arguments << "--database" << ToQString(settings.databaseUrl);
-    return m_Processes.emplace_back(arguments, "/dev/stderr").AwaitPort();
+    return m_Processes.emplace_back(SandboxArguments(m_Filler.GetSettings()), "/dev/stderr").AwaitPort();
 }
 
 }  // namespace server

@@ -5,6 +5,12 @@
 
 namespace server {
 
+QStringList SandboxArguments(const Settings& settings) {
+    QStringList arguments{"--sandbox", "--port", "0", "--content", settings.contentDir.c_str()};
+    return settings.databaseUrl.empty() ? arguments << "--data" << settings.dataDir.c_str()
+                                        : arguments << "--database" << settings.databaseUrl.c_str();
+}
+
 ServerProcess::ServerProcess(const QStringList& arguments, const QString& logFile) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const QString& name : environment.keys().filter("MORVINT_")) environment.remove(name);

@@ -2,7 +2,12 @@
 
 #include <QProcess>
 
+#include "server/Settings.h"
+
 namespace server {
+
+/// For a sandbox on a free port, with the store and the content of those settings.
+QStringList SandboxArguments(const Settings& settings);
 
 /// The real executable, with no secrets in its environment. It is killed with this object.
 class ServerProcess {

@@ -1,0 +1,124 @@
+#include <sys/resource.h>
+
+#include <QScopeGuard>
+
+#include "server/functions/Functions.h"
+#include "server/postbacks/Postback.h"
+#include "tests/server/ServerTest.h"
+#include "tests/server/faults/Player.h"
+#include "tests/server/support/ServerProcess.h"
+
+namespace server {
+namespace {
+
+using namespace std::chrono_literals;
+
+int Option(const char* variable, int fallback) {
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : fallback;
+}
+
+/// The real executable on the test's store. The server in this process only lays the store out.
+class Faults : public ServerTest {
+protected:
+    Faults() : ServerTest({.configure = [](Settings& settings) { settings.clock = std::chrono::system_clock::now; }}) {
+        server.Stop();
+        StartAnew();
+    }
+
+    /// With SIGKILL.
+    void StartAnew() {
+        table.port = 0;
+        process.reset();
+        table.port = process.emplace(SandboxArguments(server.GetSettings()), logs.filePath("server.log")).AwaitPort();
+        if (!table.port) throw std::runtime_error("The server did not start");
+    }
+
+    QTemporaryDir logs;
+    Content content{server.GetSettings().contentDir};
+    Table table{server.GetSettings().secrets, content};
+    std::optional<ServerProcess> process;
+};
+
+// FAULT_KILLS=200 FAULT_CALLS=200000 makes the long run, and FAULT_SEED another one.
+TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
+    constexpr int kPlayers = 24;
+    const int seed = Option("FAULT_SEED", 1);
+    const int leastKills = Option("FAULT_KILLS", 8);
+    const int leastCalls = Option("FAULT_CALLS", 4000);
+
+    std::deque<Player> players;
+    std::atomic<bool> playing = true;
+    const auto play = [&](Player& player) {
+        player.SignUp();
+        while (playing) {
+            AllMoves()[player.Below(AllMoves().size())](player);
+            player.Check();
+        }
+    };
+    std::vector<std::future<void>> games;
+    for (int seat = 0; seat < kPlayers; ++seat) {
+        Player& player = players.emplace_back(table, kEditions[seat % 2], uint64_t(seed) << 32 | seat);
+        games.push_back(std::async(std::launch::async, play, std::ref(player)));
+    }
+    const auto stop = qScopeGuard([&] { playing = false; });
+
+    std::mt19937 random(seed);
+    const auto hasEnded = [](const std::future<void>& game) { return game.wait_for(0s) == std::future_status::ready; };
+    int kills = 0;
+    // The moment of a kill is counted in calls, so a slow machine does not change the mix.
+    for (; (kills < leastKills || table.calls < leastCalls) && std::ranges::none_of(games, hasEnded); ++kills) {
+        const int killAt = table.calls + int(random() % (2 * leastCalls / leastKills));
+        while (table.calls < killAt && std::ranges::none_of(games, hasEnded)) std::this_thread::sleep_for(1ms);
+        StartAnew();
+    }
+    playing = false;
+    for (auto& game : games) game.get();
+
+    StartAnew();
+    for (Player& player : players) player.Check();
+    const auto node = [&](const char* path) {
+        return FromJson<json::object>(players[0].AsOperator("GET", path).Json());
+    };
+    EXPECT_EQ(int(node("Private/SandboxReceipts").size()), table.deliveries);
+    for (const auto& inStock : node("Items")) EXPECT_FALSE(table.owners.contains(ToQString(inStock.key())));
+
+    std::string neverGranted;
+    const auto note = [&](const QString& name) {
+        if (!table.granted.contains(name.toStdString())) neverGranted += ' ' + name.toStdString();
+    };
+    for (const Function& function : AllFunctions()) note(function.name);
+    for (const Sender& sender : AllSenders()) note(sender.name);
+    std::cout << kills << " kills, " << table.calls << " calls, " << table.deliveries
+              << " payouts; never granted:" << (neverGranted.empty() ? " none" : neverGranted) << '\n';
+}
+
+TEST_F(Faults, AFullDiskIsA503AndLosesNothingThatWasAnswered) {
+    if (!server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "the disk is the database server's";
+    TestUser user(table.port, Fetch(table.port, "POST", "/v1/auth/guest", "{}").Object());
+    const auto allowFilesOf = [&](rlim_t bytes) {
+        const rlimit limit{bytes, RLIM_INFINITY};
+        ASSERT_EQ(prlimit(process->Id(), RLIMIT_FSIZE, &limit, nullptr), 0);
+    };
+    size_t answered = 0;
+    const auto finishTask = [&] {
+        const json::object task{{"id", std::to_string(answered)}, {"uid", user.uid}, {"coins", 1}};
+        const int status = user.Send("POST", "/sandbox/postbacks/Fyber", JsonText(task)).status;
+        answered += status == 200;
+        return status;
+    };
+
+    allowFilesOf(file_size(server.GetSettings().dataDir / "morvint.sqlite-wal") + 500'000);
+    while (answered < 1000 && finishTask() == 200) continue;
+    EXPECT_GT(answered, 0u);
+    EXPECT_EQ(finishTask(), 503);
+    EXPECT_EQ(user.Data().lastTasks.size(), answered);
+
+    allowFilesOf(RLIM_INFINITY);
+    EXPECT_EQ(finishTask(), 200);
+    StartAnew();
+    user.port = table.port;
+    EXPECT_EQ(user.Data().lastTasks.size(), answered);
+}
+
+}  // namespace
+}  // namespace server

@@ -1,0 +1,117 @@
+#include "tests/server/faults/Player.h"
+
+#include <thread>
+
+#include "server/postbacks/Postback.h"
+
+namespace server {
+
+using namespace std::chrono_literals;
+
+Player::Player(Table& table, AppVariant edition, uint64_t seed)
+    : table(table), edition(edition), m_Choices(seed), m_Mishaps(~seed) {}
+
+Reply Player::Insist(const std::string& method, const std::string& target, const std::string& body,
+                     const Headers& headers) {
+    // A payout that a kill cut short is taken up again after half a minute.
+    for (const auto deadline = std::chrono::steady_clock::now() + 5min; std::chrono::steady_clock::now() < deadline;) {
+        try {
+            HttpClient connection(table.port);
+            if (m_Mishaps() % 10 == 0) {
+                connection.Send(method, target, body, headers);
+                continue;
+            }
+            const Reply reply = connection.Fetch(method, target, body, headers);
+            if (reply.status == 500) throw std::logic_error(target + " failed on " + body);
+            if (reply.status != 0 && reply.status != 503 && ParseJson(reply.body)) return reply;
+        } catch (const std::runtime_error&) {
+            // Nobody listens just now.
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    throw std::runtime_error(target + " was never answered");
+}
+
+Reply Player::SendPerhapsTwice(const std::string& target, const std::string& body, const Headers& headers) {
+    ++table.calls;
+    const Reply reply = Insist("POST", target, body, headers);
+    if (reply.status == 200 && m_Mishaps() % 5 == 0) Insist("POST", target, body, headers);
+    return reply;
+}
+
+std::optional<json::object> Player::Call(const std::string& function, json::object arguments) {
+    arguments["packageId"] = ToJson(PackageId(edition));
+    Headers headers = Bearer(m_IdToken);
+    headers["Idempotency-Key"] = NewName();
+    const Reply reply = SendPerhapsTwice("/v1/functions/us-central1/" + function, JsonText(arguments), headers);
+    // When the first answer is lost, there is no account left to ask again.
+    const json::object answer =
+        function == "removeAccount" && reply.status == 401 ? json::object() : reply.Ok().Object();
+    if (answer.contains("error")) return std::nullopt;
+    const std::lock_guard lock(table.mutex);
+    table.granted.insert(function);
+    return answer;
+}
+
+bool Player::Postback(const std::string& sender, json::object body) {
+    body.emplace("id", NewName());
+    body.emplace("uid", uid);
+    const std::string text = JsonText(body);
+    const Reply reply = SendPerhapsTwice("/v1/postbacks/" + sender, text,
+                                         {{"X-Signature", PostbackSignature(table.secrets, ToQString(sender), text)}});
+    if (reply.status == 409) return false;
+    reply.Ok();
+    const std::lock_guard lock(table.mutex);
+    table.granted.insert(sender);
+    return true;
+}
+
+Reply Player::Send(const std::string& method, const std::string& target, const json::value& body) {
+    return Insist(method, target, body.is_null() ? "" : JsonText(body), Bearer(m_IdToken));
+}
+
+Reply Player::AsOperator(const std::string& method, const std::string& path, const json::value& body) {
+    return Insist(method, "/v1/db/" + path, body.is_null() ? "" : JsonText(body), Bearer(table.secrets.operatorToken))
+        .Ok();
+}
+
+void Player::SignUp() {
+    const json::object identity{{"provider", "google.com"}, {"subject", NewName()}, {"name", "Player"}};
+    Reply reply;
+    do {  // the sandbox's tokens do not outlive a restart
+        json::object credential = Send("POST", "/sandbox/identity", identity).Ok().Object();
+        credential["provider"] = "google.com";
+        reply = Send("POST", "/v1/auth/signin", credential);
+    } while (reply.status == 401);
+
+    const TestUser user(0, reply.Ok().Object());
+    uid = user.uid;
+    m_IdToken = user.idToken;
+    books = {};
+    Check();
+}
+
+void Player::Check() {
+    data = FromJson<UserNode::Data>(Read("Users/" + uid + "/data"));
+    const auto expect = [this](const char* what, int64_t stored, int booked) {
+        if (stored == booked) return;
+        throw std::runtime_error(uid + " has " + std::to_string(stored) + ' ' + what + ", and the answers add up to " +
+                                 std::to_string(booked));
+    };
+    expect("coins", data.coins, books.coins);
+    expect("pending rewards", std::ssize(data.lastTasks), books.tasks);
+    expect("prizes", std::ranges::count_if(data.payouts, [](const auto& won) { return won.second.raffled.isEmpty(); }),
+           books.prizes);
+
+    const std::lock_guard lock(table.mutex);
+    for (const auto& [payoutId, item] : data.payouts) {
+        const QString owner = ToQString(uid) + '/' + payoutId;
+        for (const QString& thing : {item.id, item.code}) {
+            if (!thing.isEmpty() && table.owners.try_emplace(thing, owner).first->second != owner)
+                throw std::runtime_error(
+                    ("Both " + owner + " and " + table.owners[thing] + " hold " + thing).toStdString());
+        }
+    }
+}
+
+}  // namespace server
