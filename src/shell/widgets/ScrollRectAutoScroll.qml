@@ -11,8 +11,8 @@ ListView {
     property bool forward: true
     property bool locked: false
 
-    function LockMovement() { locked = true; }
-    function UnlockMovement() { locked = false; }
+    function lockMovement() { locked = true; }
+    function unlockMovement() { locked = false; }
 
     function step() {
         if (currentIndex === (forward ? count - 1 : 0))
@@ -27,8 +27,8 @@ ListView {
     preferredHighlightEnd: preferredHighlightBegin + itemWidth
     highlightMoveDuration: 600
     highlightMoveVelocity: -1
-    onMovementStarted: LockMovement()
-    onMovementEnded: UnlockMovement()
+    onMovementStarted: lockMovement()
+    onMovementEnded: unlockMovement()
 
     Timer {
         interval: 1000 * root.waitTime
