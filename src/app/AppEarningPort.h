@@ -1,7 +1,6 @@
 #pragma once
 
 #include "earning/ads/Ads.h"
-#include "earning/raffles/RafflePreviewPopup.h"
 #include "platform/runtime/Component.h"
 #include "store/EarningPort.h"
 
@@ -20,5 +19,5 @@ public:
     // Tasks
 
     // Raffles
-    void ShowRafflePreview(const Raffle& raffle) override { RafflePreviewPopup::Setup(raffle); }
+    void ShowRafflePreview(const Raffle&) override {}
 };

@@ -4,8 +4,6 @@
 #include "earning/ads/Ads.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
-#include "earning/quiz/QuizTab.h"
-#include "earning/raffles/RaffleTab.h"
 #include "earning/tasks/TasksTab.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/ListModel.h"
@@ -21,7 +19,6 @@ public:
     void RefreshTexts() override {
         TasksTab::Refresh();
         Cases::Refresh();
-        QuizTab::Refresh();
     }
 
     // Cases
@@ -71,7 +68,7 @@ public:
     }
 
     // Raffles
-    void LoadRaffles() override { RaffleTab::UpdateRaffles(); }
+    void LoadRaffles() override {}
 
     // Community
     void OpenReferral() override { Tasks::OpenReferralStatic(); }
@@ -79,5 +76,5 @@ public:
     void ShowDiscordLink(const QString&) override {}
 
     // Quiz
-    bool IsNewQuizAvailable() override { return QuizTab::IsNewQuizAvailable(); }
+    bool IsNewQuizAvailable() override { return false; }
 };

@@ -40,7 +40,7 @@ void SandboxOfferwall::Load() {
     m_Tasks.Set(Current().tasks);
     m_Failed = false;
     m_Loading = Current().tasks.empty();
-    if (!m_Loading) return;
+    if (!m_Loading) return FetchIcons();
 
     const auto loaded = [this, provider = *m_Provider](const HttpResponse& response) {
         auto& tasks = Account(provider).tasks;
@@ -50,8 +50,23 @@ void SandboxOfferwall::Load() {
         m_Tasks.Set(tasks);
         m_Loading = false;
         m_Failed = !response.Succeeded();
+        FetchIcons();
     };
     Http::Get().Send({.url = ServerUrl("/sandbox/files/tasks/tasks.json")}, {this, loaded});
+}
+
+/// Not through `Web`, which stands still behind a wall.
+void SandboxOfferwall::FetchIcons() {
+    for (const SandboxTask& wanting : Current().tasks) {
+        const auto arrived = [this, &tasks = Current().tasks, icon = wanting.icon](const HttpResponse& response) {
+            if (!response.Succeeded()) return;
+            for (SandboxTask& task : tasks) {
+                if (task.icon == icon) task.picture = "data:image/png;base64," + response.body.toBase64();
+            }
+            m_Tasks.Set(Current().tasks);
+        };
+        if (wanting.picture.isEmpty()) Http::Get().Send({.url = wanting.icon}, {this, arrived});
+    }
 }
 
 void SandboxOfferwall::TaskButton(int index) {

@@ -10,13 +10,14 @@ struct SandboxTask {
     QString title;
     QString goal;
     QString icon;
+    QString picture;  // the icon as a data address, once it has arrived
     int coins = 0;
     float payoutUSD = 0;
     bool started = false;
     bool finished = false;
     bool sending = false;
 };
-BOOST_DESCRIBE_STRUCT(SandboxTask, (), (title, goal, icon, coins, payoutUSD, started, finished, sending))
+BOOST_DESCRIBE_STRUCT(SandboxTask, (), (title, goal, icon, picture, coins, payoutUSD, started, finished, sending))
 
 /// Stands in for every provider's wall: it lists the provider's tasks, and reports to the server when one is started
 /// and when it is finished. It is active while a wall is up, and the app's own time stands still meanwhile.
@@ -65,6 +66,7 @@ protected:
 
 private:
     ProviderAccount& Current() { return Account(m_Provider); }
+    void FetchIcons();
 
     std::map<QString, ProviderAccount> m_Accounts;
     struct Sdks;

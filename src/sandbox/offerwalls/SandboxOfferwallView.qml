@@ -60,7 +60,7 @@ Item {
                 required property int index
                 required property string title
                 required property string goal
-                required property string icon
+                required property string picture
                 required property int coins
                 required property bool started
                 required property bool finished
@@ -72,8 +72,7 @@ Item {
                 RowLayout {
                     spacing: 20
 
-                    // Not a WebImage: the app's own loader stands still behind a wall.
-                    Image { Layout.preferredWidth: 112; Layout.preferredHeight: 112; source: task.icon; mipmap: true }
+                    Image { Layout.preferredWidth: 112; Layout.preferredHeight: 112; source: task.picture; mipmap: true }
                     ColumnLayout {
                         spacing: 2
 
