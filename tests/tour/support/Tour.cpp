@@ -6,6 +6,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "tests/tour/support/Scrolling.h"
 #include "ui/Edition.h"
 
 namespace {
@@ -27,19 +28,6 @@ void CollectVisible(QQuickItem& parent, const QString& name, QList<QQuickItem*>&
         if (!child->isVisible()) continue;
         if (child->objectName() == name) found << child;
         CollectVisible(*child, name, found);
-    }
-}
-
-void ScrollIntoSight(QQuickItem& item) {
-    for (QQuickItem* view = item.parentItem(); view; view = view->parentItem()) {
-        if (!view->inherits("QQuickFlickable")) continue;
-        const QRectF place = item.mapRectToItem(view, item.boundingRect());
-        const auto shift = [view](const char* position, qreal start, qreal end, qreal room) {
-            const qreal distance = start < 0 ? start : std::clamp(end - room, 0.0, start);
-            if (distance != 0) view->setProperty(position, view->property(position).toReal() + distance);
-        };
-        shift("contentX", place.left(), place.right(), view->width());
-        shift("contentY", place.top(), place.bottom(), view->height());
     }
 }
 
