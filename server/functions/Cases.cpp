@@ -4,7 +4,6 @@
 #include "server/Backend.h"
 #include "server/functions/AdViews.h"
 #include "server/functions/CaseRewards.h"
-#include "server/functions/Raffles.h"
 
 namespace server {
 namespace {
@@ -106,8 +105,7 @@ json::object MultiplyReward(Call& call) {
     const float multiplier = kCaseMultipliers[call.tx.Random().Below(std::size(kCaseMultipliers))];
     const int total = MultipliedAmount(reward.amount, multiplier);
     if (IsRaffleReward(reward.type)) {
-        RequireRunningRaffle(call.tx, call.edition, offer->raffleID);
-        GiveRaffleTickets(call.tx, call.edition, offer->raffleID, call.caller.uid, total - reward.amount);
+        GiveRaffleTickets(call, offer->raffleID, total - reward.amount);
     } else {
         call.Credit(total - reward.amount);
     }
