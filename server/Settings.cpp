@@ -22,6 +22,7 @@ Settings Completed(Settings settings) {
     if (settings.contentDir.empty() && !settings.sandbox)
         throw std::runtime_error("--content is needed without --sandbox");
     if (settings.contentDir.empty()) settings.contentDir = DemoContentDir();
+    if (settings.secrets.quizKey.size() != 32) throw std::runtime_error("MORVINT_QUIZ_KEY must have 32 characters");
     if (settings.networkThreads < 1) throw std::runtime_error("--threads must be at least 1");
     while (settings.publicUrl.ends_with('/')) settings.publicUrl.pop_back();
     if (settings.publicUrl.find_first_of("\"\\ \t\n") != std::string::npos)

@@ -69,6 +69,24 @@ std::string HmacSha256Hex(std::string_view key, std::string_view bytes) {
     return Hex(mac);
 }
 
+std::string EncryptAes256Cbc(std::string_view key, std::string_view plain) {
+    constexpr int kBlock = 16;
+    std::string sealed(kBlock + plain.size() + kBlock, '\0');
+    unsigned char* const vector = Buffer(sealed);
+    FillWithSecureRandom({vector, kBlock});
+
+    const std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+    int body = 0;
+    int tail = 0;
+    Check(key.size() == 32 && context &&
+              EVP_EncryptInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), vector) &&
+              EVP_EncryptUpdate(context.get(), vector + kBlock, &body, Bytes(plain), int(plain.size())) &&
+              EVP_EncryptFinal_ex(context.get(), vector + kBlock + body, &tail),
+          "encrypt");
+    sealed.resize(kBlock + body + tail);
+    return View(sealed).toBase64().toStdString();
+}
+
 bool SameSecret(std::string_view a, std::string_view b) {
     return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
 }

@@ -20,6 +20,9 @@ std::string Sha256(std::string_view bytes);
 std::string Sha256Hex(std::string_view bytes);
 std::string HmacSha256Hex(std::string_view key, std::string_view bytes);
 
+/// The Base64 of a random vector followed by the ciphertext. The key must have 32 bytes.
+std::string EncryptAes256Cbc(std::string_view key, std::string_view plain);
+
 /// Compares in a time that tells nothing about where the two differ.
 bool SameSecret(std::string_view a, std::string_view b);
 

@@ -22,6 +22,15 @@ public:
     uint64_t Below(uint64_t bound);
     /// Uniform in [0, 1).
     double Fraction();
+    /// An iterator to one of the entries, each as likely as its share of all weights. Every weight must be above 0.
+    template <class List, class Weight>
+    auto Weighted(List& entries, Weight weight) {
+        uint64_t total = 0;
+        for (const auto& entry : entries) total += std::invoke(weight, entry);
+        auto drawn = entries.begin();
+        for (int64_t left = int64_t(Below(total)); (left -= std::invoke(weight, *drawn)) >= 0;) ++drawn;
+        return drawn;
+    }
     QString Code(int length, std::string_view alphabet = "ABCDEFGHJKLMNPQRSTUVWXYZ23456789");
     std::string Bytes(size_t count);
 

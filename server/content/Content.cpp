@@ -20,7 +20,7 @@ EditionContent ReadEdition(const fs::path& folder) {
 
     EditionContent content{readObject("server-config.json"), readObject("remote-config.json")};
     if (fs::exists(folder / "rules.json")) content.rules = readObject("rules.json");
-    if (fs::exists(folder / "quiz.json")) content.quiz = ReadJsonFile(folder / "quiz.json");
+    if (fs::exists(folder / "quiz.json")) content.quiz = JsonText(ReadJsonFile(folder / "quiz.json"));
     return content;
 }
 

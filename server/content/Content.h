@@ -20,7 +20,7 @@ struct EditionContent {
     json::object serverConfig;  // what "getConfig" answers, less the keys that depend on the call
     json::object remoteConfig;
     json::object rules;  // values that only the server sees
-    json::value quiz;
+    std::string quiz;    // as JSON text; empty without one
 };
 
 struct SeedNode {

@@ -2,6 +2,7 @@
 
 #include "core/records/CaseRules.h"
 #include "server/functions/Prizes.h"
+#include "server/functions/Raffles.h"
 
 namespace server {
 namespace {
@@ -26,18 +27,9 @@ json::object GiveItem(const Call& call, const Reward& reward) {
     return JsonObject({{"rewardInfo", call.User().payouts.value(payoutId)}});
 }
 
-bool IsRunning(const Raffle& raffle, int now) {
-    return raffle.startTime <= now && now < raffle.endTime && !raffle.winner;
-}
-
 /// The raffle that a reward such as "dayRaffle" gives tickets for.
 std::optional<Raffle> RunningRaffle(const Call& call, const Reward& reward) {
-    const Query notOver{.orderBy = "endTime", .startAt = call.tx.Now()};
-    for (auto [id, raffle] : call.tx.Children<Raffle>(EditionNode("Raffles", call.edition), notOver)) {
-        raffle.id = id;
-        if (raffle.type + "Raffle" == reward.type && IsRunning(raffle, call.tx.Now())) return raffle;
-    }
-    return std::nullopt;
+    return FindRunningRaffle(call.tx, call.edition, reward.type.section("Raffle", 0, 0));
 }
 
 double Weight(const Reward& reward) {
@@ -74,15 +66,8 @@ json::object GiveReward(const Call& call, const Reward& reward) {
         return {};
     }
     const Raffle raffle = RunningRaffle(call, reward).value();
-    GiveRaffleTickets(call, raffle.id, reward.amount);
+    GiveRaffleTickets(call.tx, call.edition, raffle.id, call.caller.uid, reward.amount);
     return JsonObject({{"rewardInfo", raffle}, {"raffleID", raffle.id}});
-}
-
-void GiveRaffleTickets(const Call& call, const QString& raffleID, int count) {
-    const auto raffle = call.tx.Find<Raffle>(EditionNode("Raffles", call.edition) / raffleID);
-    if (!raffle || !IsRunning(*raffle, call.tx.Now())) Refuse("OPTION_NOT_AVAILABLE");
-    const Path tickets = EditionNode("RaffleTickets", call.edition) / raffleID / call.caller.uid;
-    call.tx.Set(tickets, int(std::min<int64_t>(int64_t(call.tx.Find<int>(tickets).value_or(0)) + count, INT_MAX)));
 }
 
 }  // namespace server

@@ -18,7 +18,4 @@ size_t DrawReward(const std::vector<Reward>& rewards, RandomSource& random);
 /// Books a checked reward, and answers what the app needs to show it.
 json::object GiveReward(const Call& call, const Reward& reward);
 
-/// Refuses when the raffle is no longer running.
-void GiveRaffleTickets(const Call& call, const QString& raffleID, int count);
-
 }  // namespace server

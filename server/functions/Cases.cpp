@@ -4,6 +4,7 @@
 #include "server/Backend.h"
 #include "server/functions/AdViews.h"
 #include "server/functions/CaseRewards.h"
+#include "server/functions/Raffles.h"
 
 namespace server {
 namespace {
@@ -105,7 +106,8 @@ json::object MultiplyReward(Call& call) {
     const float multiplier = kCaseMultipliers[call.tx.Random().Below(std::size(kCaseMultipliers))];
     const int total = MultipliedAmount(reward.amount, multiplier);
     if (IsRaffleReward(reward.type)) {
-        GiveRaffleTickets(call, offer->raffleID, total - reward.amount);
+        RequireRunningRaffle(call.tx, call.edition, offer->raffleID);
+        GiveRaffleTickets(call.tx, call.edition, offer->raffleID, call.caller.uid, total - reward.amount);
     } else {
         call.Credit(total - reward.amount);
     }

@@ -7,6 +7,8 @@
 #include "server/functions/Payouts.h"
 #include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
+#include "server/functions/Quiz.h"
+#include "server/functions/Raffles.h"
 #include "server/functions/RobuxPayouts.h"
 #include "server/functions/SkinPayouts.h"
 #include "server/functions/TaskRewards.h"
@@ -24,6 +26,9 @@ const std::vector<Function>& AllFunctions() {
         {"claimTaskReward", ClaimTaskReward},
         {"createDesktopCode", CreateDesktopCode},
         {.name = "getPendingOffers", .run = GetPendingOffers, .readsOnly = true},
+        {.name = "getQuizConfig", .run = GetQuizConfig, .readsOnly = true},
+        {"reportQuizV2", ReportQuiz},
+        {"buyRaffleTickets", BuyRaffleTickets},
         {"multiplyReward", MultiplyReward},
         {"openCase", OpenCase},
 

@@ -1,7 +1,9 @@
 #include "server/jobs/Jobs.h"
 
 #include "server/jobs/Housekeeping.h"
+#include "server/jobs/RaffleDraws.h"
 #include "server/sandbox/ItemSupplier.h"
+#include "server/sandbox/RafflePlayers.h"
 
 namespace server {
 
@@ -11,6 +13,8 @@ const std::vector<Job>& AllJobs() {
     static const std::vector<Job> jobs = {
         {"pruneExpired", 60s, PruneExpired},
         {"resumeReservations", 5s, ResumeReservations},
+        {.name = "enterRaffles", .interval = 60s, .run = EnterRaffles, .sandboxOnly = true},
+        {"runRaffles", 5s, RunRaffles},
         {.name = "restockItems", .interval = 10s, .run = RestockItems, .sandboxOnly = true},
     };
     return jobs;

@@ -2,6 +2,7 @@
 #include "server/sandbox/DesktopSite.h"
 #include "server/sandbox/IdentityProvider.h"
 #include "server/sandbox/PostbackRelay.h"
+#include "server/sandbox/RaffleHistory.h"
 #include "server/sandbox/SandboxFulfilment.h"
 #include "server/sandbox/SandboxRoblox.h"
 #include "server/sandbox/SandboxSteam.h"
@@ -14,6 +15,7 @@ std::vector<Route> SandboxRoutes() {
         {"POST", "sandbox/identity", OnWorker(IssueIdentityToken)},
         {"POST", "sandbox/postbacks/*", OnWorker(RelayPostback)},
         {"POST", "sandbox/desktop/codes", OnWorker(EnterDesktopCode)},
+        {"GET", "morvint_raffles/**", OnWorker(ServeRaffleHistory)},
         {"GET", "sandbox/files/**", OnWorker(ServeStaticFile)},
 
         {"POST", "sandbox/fulfilment", OnWorker(SetFulfilmentMood)},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "earning/ads/Ads.h"
+#include "earning/raffles/RafflePreviewPopup.h"
 #include "platform/runtime/Component.h"
 #include "store/EarningPort.h"
 
@@ -19,5 +20,5 @@ public:
     // Tasks
 
     // Raffles
-    void ShowRafflePreview(const Raffle&) override {}
+    void ShowRafflePreview(const Raffle& raffle) override { RafflePreviewPopup::Setup(raffle); }
 };

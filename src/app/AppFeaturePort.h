@@ -4,6 +4,8 @@
 #include "earning/ads/Ads.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
+#include "earning/quiz/QuizTab.h"
+#include "earning/raffles/RaffleTab.h"
 #include "earning/tasks/TasksTab.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/ListModel.h"
@@ -19,6 +21,7 @@ public:
     void RefreshTexts() override {
         TasksTab::Refresh();
         Cases::Refresh();
+        QuizTab::Refresh();
     }
 
     // Cases
@@ -68,7 +71,7 @@ public:
     }
 
     // Raffles
-    void LoadRaffles() override {}
+    void LoadRaffles() override { RaffleTab::UpdateRaffles(); }
 
     // Community
     void OpenReferral() override { Tasks::OpenReferralStatic(); }
@@ -76,5 +79,5 @@ public:
     void ShowDiscordLink(const QString&) override {}
 
     // Quiz
-    bool IsNewQuizAvailable() override { return false; }
+    bool IsNewQuizAvailable() override { return QuizTab::IsNewQuizAvailable(); }
 };

@@ -3,6 +3,13 @@
 #include "core/backend/RemoteConfig.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
+#include "earning/quiz/QuizLifesPopup.h"
+#include "earning/quiz/QuizTab.h"
+#include "earning/quiz/QuizWinnerPopup.h"
+#include "earning/raffles/HomeRaffles.h"
+#include "earning/raffles/RafflePreviewPopup.h"
+#include "earning/raffles/RaffleTab.h"
+#include "earning/raffles/RaffleWinnerPopup.h"
 #include "earning/tasks/DesktopTasksPopup.h"
 #include "earning/tasks/PlaytimeHintPopup.h"
 #include "earning/tasks/PlaytimeProfilePopup.h"
@@ -40,6 +47,7 @@ void MainScene::AddTabs() {
     using Dot = NotificationDot::Type;
 
     auto& home = m_Tabs.AddTab<HomeTab>();
+    home.SetRafflesSection(home.Add<HomeRaffles>());
     home.SetPayoutsFeed(home.Add<HomePayouts>());
     AddNavItem({"HomeTab", "home", TTag::HOME});
 
@@ -53,8 +61,10 @@ void MainScene::AddTabs() {
         AddNavItem({"RobuxTab", "market", TTag::ROBUX_SHOP});
     }
 
+    m_Tabs.AddTab<QuizTab>();
     AddNavItem({"QuizTab", "quiz", TTag::QUIZ, Dot::QUIZ});
 
+    m_Tabs.AddTab<RaffleTab>();
     if (Utils::AreRafflesActive()) AddNavItem({"RaffleTab", "raffle", TTag::RAFFLE});
 }
 
@@ -89,6 +99,10 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     popups.AddPopup<PlaytimeHintPopup>();
 
     // Quiz and raffles
+    popups.AddPopup<QuizLifesPopup>();
+    popups.AddPopup<QuizWinnerPopup>();
+    popups.AddPopup<RafflePreviewPopup>();
+    popups.AddPopup<RaffleWinnerPopup>();
 
     // Community
 }

@@ -15,6 +15,8 @@ using namespace std::chrono_literals;
 
 class Accounts : public ServerTest {
 protected:
+    Accounts() : ServerTest({.demoNodes = false}) {}
+
     int StatusWith(const TestUser& user, const std::string& token) const {
         return client.Get("/v1/db/" + user.Node("data"), Bearer(token)).status;
     }

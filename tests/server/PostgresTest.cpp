@@ -1,3 +1,4 @@
+#include "server/jobs/RaffleDraws.h"
 #include "server/storage/Postgres.h"
 #include "tests/server/ServerTest.h"
 
@@ -65,6 +66,23 @@ TEST_F(Postgres, APostbackAndItsClaimSentToBothProcessesPayOnce) {
         return (turn++ % 2 ? user : AtOther(user)).Call("claimTaskReward", {{"task_id", ToJson(tasks.front().first)}});
     });
     EXPECT_EQ(user.Data().coins, 7);
+}
+
+TEST_F(Postgres, BothProcessesRunTheJobAndARaffleIsDrawnOnce) {
+    TestUser user = client.Guest();
+    constexpr size_t kRaffles = 20;
+    server.Write([&](Transaction& tx) {
+        for (size_t i = 0; i < kRaffles; ++i) {
+            tx.Set(Path("Raffles") / QString::number(i), Raffle{.endTime = tx.Now()});
+            tx.Set(Path("RaffleTickets") / QString::number(i) / user.uid, 1);
+        }
+    });
+    std::atomic<int> turn = 0;
+    AtOnce(8, [&] {
+        RunRaffles((turn++ % 2 ? server : *other).GetBackend());
+        return 0;
+    });
+    EXPECT_EQ(user.Data().payouts.size(), kRaffles);
 }
 
 TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {

@@ -74,7 +74,7 @@ TEST_P(Tour, CasesFreeOpening) {
     Tap("SkinsTabButton");
     Tap("CaseList/CaseTile_daily");
     Shot("cases-free");
-    Server().QueueDraws({0.99});  // 3 coins
+    Server().QueueDraws({0.8});  // 3 coins
     Tap("OpenButton");
     WatchAd();
     Item("CaseResult");

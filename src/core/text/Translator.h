@@ -3,9 +3,11 @@
 #include <map>
 #include <vector>
 
+#include "core/records/Quiz.h"
 #include "core/text/Fill.h"
 #include "core/text/Languages.h"
 #include "core/text/TextTable.h"
+#include "platform/runtime/Callback.h"
 #include "platform/runtime/Component.h"
 
 /// Gives every text in the chosen language. The server's texts win over the built-in ones, and English fills the gaps.
@@ -49,6 +51,15 @@ public:
     /// The "resources://" address of the flag for a two-letter code.
     static QString GetLanguageFlagSprite(const QString& code);
 
+    // The quiz's questions, in TranslatorQuiz.cpp
+    static bool IsQuizInitialized();
+    /// From the file cache while its checksum is the server config's, and else from the server.
+    static void InitializeQuiz(Callback<bool> callback);
+    static void DeinitializeQuiz(bool removeCache);
+    /// Where it can, one of today's, of another type than the last, and not excluded. Nothing when the difficulty has
+    /// none.
+    static std::optional<QuizQuestion> GetQuestion(const QString& difficulty, const QStringList& excluded);
+
 Q_SIGNALS:
     /// The language or the server's texts have changed.
     void changed();
@@ -61,6 +72,8 @@ private:
     AppLanguage m_ChosenLanguage = AppLanguage::English;
     std::map<AppLanguage, TextTable> m_TranslationsDics;
     ServerTexts m_AppendedTranslationsDics;
+    std::optional<QuizSet> m_QuizConfig;
+    QString m_LatestQuestionCategory;
 };
 
 /// Upper case for all but our markup's tags.

@@ -24,9 +24,17 @@ void LocalSettings::SetInt(const QString& key, int value) {
 
 void LocalSettings::SetString(const QString& key, const QString& value) {
     if (Has(key) && GetString(key) == value) return;
-    QSettings& store = Get().m_Store;
-    store.setValue(key, value);
-    // At once: a phone ends an app without warning.
-    store.sync();
-    if (store.status() != QSettings::NoError) qWarning().noquote() << "[LocalSettings] Could not save" << key;
+    Get().m_Store.setValue(key, value);
+    Get().Save(key);
+}
+
+void LocalSettings::Remove(const QString& key) {
+    Get().m_Store.remove(key);
+    Get().Save(key);
+}
+
+// At once: a phone ends an app without warning.
+void LocalSettings::Save(const QString& key) {
+    m_Store.sync();
+    if (m_Store.status() != QSettings::NoError) qWarning().noquote() << "[LocalSettings] Could not save" << key;
 }

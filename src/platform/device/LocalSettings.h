@@ -14,7 +14,10 @@ public:
     static QString GetString(const QString& key, const QString& fallback = {});
     static void SetInt(const QString& key, int value);
     static void SetString(const QString& key, const QString& value);
+    static void Remove(const QString& key);
 
 private:
+    void Save(const QString& key);
+
     QSettings m_Store;
 };

@@ -22,7 +22,7 @@ QStringList Placeholders(const QString& text) {
 }
 
 TEST(TextTablesTest, AllLanguagesHaveTheSameKeysAndPlaceholders) {
-    constexpr int kKeys = 559;
+    constexpr int kKeys = 563;
     TextTable english;
     ReadTextTable(TableOf("English"), english);
 
