@@ -123,6 +123,26 @@ void WithdrawRobux(Player& player) {
     if (player.Call("robuxPayout", order)) ++player.table.deliveries;
 }
 
+void PlayQuiz(Player& player) {
+    player.Call("getQuizConfig");
+    for (const int progress : {1, 2, 3}) {
+        const auto answer = player.Call("reportQuizV2", {{"progress", progress}});
+        if (!answer) continue;
+        const QString card = Field<QString>(*answer, "acquiredReward");
+        player.books.coins += Field<int>(*answer, "acquiredReward", card.toInt());
+        player.books.prizes += card.startsWith('{');
+    }
+}
+
+void EnterRaffle(Player& player) {
+    const json::value listed = player.Read(EditionNodePath("Raffles", player.edition).toStdString());
+    const auto open =
+        player.AnyOf(FromJson<OrderedMap<Raffle>>(listed), [](const Raffle& each) { return !each.winner; });
+    const int amount = 1 + player.Below(3);
+    if (open && player.Call("buyRaffleTickets", JsonObject({{"raffle_id", open->first}, {"amount", amount}})))
+        player.books.coins -= amount * open->second.ticketCost;
+}
+
 void StartOverSometimes(Player& player) {
     if (player.Below(8) > 0) return;
     player.Call("removeAccount");
@@ -134,9 +154,9 @@ void StartOverSometimes(Player& player) {
 const std::vector<Move>& AllMoves() {
     // Those listed twice are made twice as often.
     static const std::vector<Move> moves = {
-        FinishTask,        FinishTask,   ClaimTask,      ClaimTask,     ClaimTask,
-        RedeemDesktopCode, ReadMessages, OpenCase,       OpenCase,      OpenCase,
-        WithdrawSkin,      SellSkin,     RevealGiftcard, WithdrawRobux, StartOverSometimes,
+        FinishTask,     FinishTask,    ClaimTask, ClaimTask,   ClaimTask,          RedeemDesktopCode,
+        ReadMessages,   OpenCase,      OpenCase,  OpenCase,    WithdrawSkin,       SellSkin,
+        RevealGiftcard, WithdrawRobux, PlayQuiz,  EnterRaffle, StartOverSometimes,
     };
     return moves;
 }
