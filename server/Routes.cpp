@@ -25,6 +25,7 @@ std::vector<Route> ApiRoutes() {
         {"POST", "v1/functions/*/*", CallFunction},
         {"POST", "v1/proxy", OnWorker(CallThroughProxy)},
         {"GET", "v1/remote-config", GetRemoteConfig},
+        {"GET", "v1/storage/*", OnWorker(GetStoredFile)},
 
         {"GET", "v1/db/**", OnWorker(ReadNode)},
         {"PUT", "v1/db/**", OnWorker(WriteNode)},

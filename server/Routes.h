@@ -37,6 +37,9 @@ void CallFunction(Backend& backend, const Request& request, const Respond& respo
 void CallThroughProxy(Backend& backend, const Request& request, const Respond& respond);
 void GetRemoteConfig(Backend& backend, const Request& request, const Respond& respond);
 
+// content/StorageRoutes.cpp
+Response GetStoredFile(Backend& backend, const Request& request);
+
 // postbacks/Postback.cpp
 void ReceivePostback(Backend& backend, const Request& request, const Respond& respond);
 

@@ -4,6 +4,7 @@
 Needs rsvg-convert, and the Inter font for the lettering on banners and gift cards.
 """
 
+import base64
 import json
 import re
 import subprocess
@@ -47,6 +48,17 @@ def skin(model, finish):
     return document(WIDTH, HEIGHT, f"<defs>{pattern}{BEVEL}</defs>{inside('models/' + model)}")
 
 
+def shop_banner():
+    """Tasks lead to coins, and coins to Robux. It has no words, so it serves every language."""
+    content = ""
+    for step, name in enumerate(["tasks", "coins", "robux"]):
+        art = base64.b64encode((HERE.parents[1] / f"assets/pictures/art/{name}.svg").read_bytes()).decode()
+        content += f'<image x="{40 + 240 * step}" y="20" width="160" height="160" href="data:image/svg+xml;base64,{art}"/>'
+    arrows = ('<path d="M228 76l24 24-24 24M468 76l24 24-24 24" fill="none" stroke="#FFFFFF" stroke-width="12" '
+              'stroke-linecap="round" stroke-linejoin="round" opacity="0.8"/>')
+    return document(720, 200, content + arrows)
+
+
 def pictures(catalogue):
     """Every picture as (name, width in pixels, SVG text)."""
     for model in catalogue["models"]:
@@ -54,6 +66,7 @@ def pictures(catalogue):
             yield f"items/{model['id']}-{finish['id']}", 384, skin(model["id"], finish["id"])
     for case in catalogue["cases"]:
         yield f"cases/{case['id']}", 512, document(512, 384, draw_case(case, inside("emblems/" + case["id"])))
+    yield "offers/shop", 720, shop_banner()
     for folder, width in WIDTHS.items():
         for drawing in sorted((DRAWINGS / folder).glob("*.svg")):
             yield f"{folder}/{drawing.stem}", width, drawing.read_text()

@@ -21,6 +21,11 @@ EditionContent ReadEdition(const fs::path& folder) {
     EditionContent content{readObject("server-config.json"), readObject("remote-config.json")};
     if (fs::exists(folder / "rules.json")) content.rules = readObject("rules.json");
     if (fs::exists(folder / "quiz.json")) content.quiz = JsonText(ReadJsonFile(folder / "quiz.json"));
+    if (fs::exists(folder / "market-dictionary.json")) {
+        const json::value dictionary = readObject("market-dictionary.json");
+        content.marketDictionary = FromJson<MarketDictionary>(dictionary);
+        content.marketDictionaryText = JsonText(dictionary);
+    }
     return content;
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/records/AppVariant.h"
-#include "core/records/Json.h"
+#include "core/records/MarketItem.h"
 #include "server/tree/Path.h"
 
 namespace server {
@@ -21,6 +21,8 @@ struct EditionContent {
     json::object remoteConfig;
     json::object rules;  // values that only the server sees
     std::string quiz;    // as JSON text; empty without one
+    MarketDictionary marketDictionary;
+    std::string marketDictionaryText = "{}";  // as the app downloads it
 };
 
 struct SeedNode {

@@ -7,6 +7,7 @@
 #include "server/functions/Payouts.h"
 #include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
+#include "server/functions/Purchases.h"
 #include "server/functions/Quiz.h"
 #include "server/functions/Raffles.h"
 #include "server/functions/RobuxPayouts.h"
@@ -31,6 +32,10 @@ const std::vector<Function>& AllFunctions() {
         {"buyRaffleTickets", BuyRaffleTickets},
         {"multiplyReward", MultiplyReward},
         {"openCase", OpenCase},
+
+        {"purchaseGiftcard", PurchaseGiftcard},
+        {"purchaseMarketItem", PurchaseMarketItem},
+        {"purchaseRobux", PurchaseRobux},
 
         {"setTradeUrl", SetTradeUrl},
         {"itemPayout", ReserveSkin, {SendSkin, SettleSkin}},

@@ -3,6 +3,7 @@
 #include "server/jobs/Housekeeping.h"
 #include "server/jobs/RaffleDraws.h"
 #include "server/sandbox/ItemSupplier.h"
+#include "server/sandbox/MarketSupplier.h"
 #include "server/sandbox/RafflePlayers.h"
 
 namespace server {
@@ -16,6 +17,7 @@ const std::vector<Job>& AllJobs() {
         {.name = "enterRaffles", .interval = 60s, .run = EnterRaffles, .sandboxOnly = true},
         {"runRaffles", 5s, RunRaffles},
         {.name = "restockItems", .interval = 10s, .run = RestockItems, .sandboxOnly = true},
+        {.name = "restockMarket", .interval = 600s, .run = RestockMarket, .sandboxOnly = true},
     };
     return jobs;
 }

@@ -30,8 +30,12 @@
 #include "shell/widgets/CoinsWonPopup.h"
 #include "store/cases/CasePreviewPopup.h"
 #include "store/items/World3D.h"
+#include "store/market/Market.h"
+#include "store/market/MarketFiltersPopup.h"
+#include "store/market/MarketPurchasePopup.h"
 #include "store/payouts/HomePayouts.h"
 #include "store/payouts/TradeProblemPopup.h"
+#include "store/shops/RobuxTab.h"
 #include "ui/Edition.h"
 
 MainScene::MainScene() {
@@ -55,9 +59,11 @@ void MainScene::AddTabs() {
     if (Utils::AreTasksActive()) AddNavItem({"TasksTab", "tasks", TTag::TASKS_NAV_LABEL});
 
     m_SkinsTab = &m_Tabs.AddTab<SkinsTab>();
+    if (!Edition::IsRobux()) skinsTab()->AddMarket<Market>();
     AddNavItem({"SkinsTab", "cases", Edition::IsRobux() ? TTag::CASES : TTag::GET_SKINS, Dot::CASES});
 
     if (Edition::IsRobux()) {
+        m_Tabs.AddTab<RobuxTab>();
         AddNavItem({"RobuxTab", "market", TTag::ROBUX_SHOP});
     }
 
@@ -87,7 +93,11 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     // Cases
     popups.AddPopup<CasePreviewPopup>();
 
-    // Market and shops
+    // Market
+    if (!Edition::IsRobux()) {
+        popups.AddPopup<MarketFiltersPopup>();
+        popups.AddPopup<MarketPurchasePopup>();
+    }
 
     // Tasks
     popups.AddPopup<CoinsWonPopup>();

@@ -35,4 +35,14 @@ bool CheckStringsMatch(QString search, QString option, bool toLower, bool trimNo
     return search.isEmpty() || option.contains(search);
 }
 
+std::string SearchForm(QStringView text) {
+    std::string form;
+    form.reserve(size_t(text.size()));
+    for (const QChar each : text) {
+        const char16_t c = each.toLower().unicode();
+        if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) form += char(c);
+    }
+    return form;
+}
+
 }  // namespace Utils

@@ -13,5 +13,7 @@ QString FilterDisplayName(const QString& name);
 
 /// Whether `option` contains `search`.
 bool CheckStringsMatch(QString search, QString option, bool toLower, bool trimNonAlphaNumericalChars);
+/// What `CheckStringsMatch` compares with both switches on, for texts that are searched many times.
+std::string SearchForm(QStringView text);
 
 }  // namespace Utils

@@ -13,18 +13,6 @@ constexpr QLatin1String kRobuxGreen{"#52E240"};
 
 }  // namespace
 
-const QMap<int, QString>& GetAllConditions() {
-    static const QMap<int, QString> conditions{{0, "Battle-Scarred"}, {1, "Well-Worn"},   {2, "Field-Tested"},
-                                               {3, "Minimal Wear"},   {4, "Factory New"}, {5, "Others"}};
-    return conditions;
-}
-
-const QMap<int, QString>& GetAllRarities() {
-    static const QMap<int, QString> rarities{{0, "Consumer Grade"}, {1, "Industrial Grade"}, {2, "Mil-Spec"},
-                                             {3, "Restricted"},     {4, "Classified"},       {5, "Covert"}};
-    return rarities;
-}
-
 QString GetCoinsRewardTitle(const QString& provider) {
     if (provider.toLower() == "item resale") return Translator::TranslateUpper(TTag::ITEM_RESALE_TITLE);
     if (provider.toLower() == "quiz") return Translator::TranslateUpper(TTag::QUIZ_PART_COMPLETED);

@@ -1,13 +1,8 @@
 #pragma once
 
 #include <QColor>
-#include <QMap>
 
 namespace Utils {
-
-// By index, as the market's data spells them.
-const QMap<int, QString>& GetAllConditions();
-const QMap<int, QString>& GetAllRarities();
 
 QString GetCoinsRewardTitle(const QString& provider);
 QString GetCurrencyNameSprite(const QString& currency);

@@ -33,13 +33,6 @@ PopupSheet {
             Paragraph { markup: gender.text; color: gender.chosen ? Theme.text : Theme.muted; bold: true }
         }
     }
-    component AgeStep: IconButton {
-        size: 88
-        color: Theme.accent
-        onPressed: root.logic.ModifyAge(objectName)
-        onReleased: root.logic.ModifyAgeAutoStop()
-        onCanceled: root.logic.ModifyAgeAutoStop()
-    }
 
     popup: logic
     title: Texts.PLAYTIME_PROFILE_TITLE
@@ -53,11 +46,11 @@ PopupSheet {
         Gender { objectName: "Female"; iconName: "female"; text: Texts.PLAYTIME_PROFILE_GENDER_FEMALE; chosen: root.logic.female; onClicked: root.logic.ChooseGender(true) }
     }
     Heading { markup: Texts.PLAYTIME_PROFILE_AGE_LABEL }
-    RowLayout {
+    Stepper {
         Layout.bottomMargin: Theme.smallGap
-        spacing: Theme.smallGap
+        onPressed: control => root.logic.ModifyAge(control)
+        onReleased: root.logic.ModifyAgeAutoStop()
 
-        AgeStep { objectName: "Minus"; iconName: "minus"; text: "−" }
         TextField {
             objectName: "AgeField"
             text: root.logic.ageText
@@ -72,7 +65,6 @@ PopupSheet {
 
             Card { anchors.fill: parent; visible: root.logic.hasAge; color: "transparent"; radius: 22; border.color: Theme.accentLight; border.width: 3 }
         }
-        AgeStep { objectName: "Plus"; iconName: "plus"; text: "+" }
     }
 
     footer: [

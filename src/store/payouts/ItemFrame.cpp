@@ -8,7 +8,7 @@
 #include "store/payouts/PayoutActions.h"
 #include "store/payouts/PayoutReminders.h"
 #include "store/payouts/PayoutStates.h"
-#include "store/shops/RobuxSprites.h"
+#include "store/shops/RobuxTab.h"
 #include "ui/Markup.h"
 
 namespace {
@@ -66,7 +66,7 @@ void ItemFrame::Setup(const QString& payoutID, const std::optional<Payout>& payo
 QString ItemFrame::PictureOf(const Item& item) const {
     const auto amount =
         m_ReplaceRobuxSprite && item.payoutType.toLower() == "robux" ? RobuxAmountOf(item) : std::nullopt;
-    return amount ? GetRobuxSpritePath(*amount, false) : item.spriteURL;
+    return amount ? RobuxTab::GetRobuxSpritePath(*amount, false) : item.spriteURL;
 }
 
 void ItemFrame::Update() {

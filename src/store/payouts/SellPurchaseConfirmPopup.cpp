@@ -1,13 +1,5 @@
 #include "store/payouts/SellPurchaseConfirmPopup.h"
 
-#include "core/text/PrizeTexts.h"
-
-namespace {
-
-constexpr int kLastWear = 4;
-
-}  // namespace
-
 void SellPurchaseConfirmPopup::Show(const Item& payoutItem, int coins, Action callback, bool purchaseVariant) {
     SellPurchaseConfirmPopup& popup = Get();
     if (popup.IsActive()) return;
@@ -21,13 +13,7 @@ void SellPurchaseConfirmPopup::Show(const Item& payoutItem, int coins, Action ca
 }
 
 void SellPurchaseConfirmPopup::Show(const MarketItem& marketItem, int coins, Action callback, bool purchaseVariant) {
-    const QString prefix = marketItem.stattrak ? "StatTrak™ " : marketItem.souvenir ? "Souvenir " : "";
-    const Item item{
-        .name = prefix + marketItem.weapon + " | " + marketItem.name,
-        .tag = marketItem.condition <= kLastWear ? Utils::GetAllConditions().value(marketItem.condition) : "",
-        .spriteURL = marketItem.spriteURL,
-        .color = marketItem.color};
-    Show(item, coins, std::move(callback), purchaseVariant);
+    Show(marketItem.AsPrize(), coins, std::move(callback), purchaseVariant);
 }
 
 void SellPurchaseConfirmPopup::ConfirmButton() {

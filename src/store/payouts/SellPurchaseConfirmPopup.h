@@ -1,6 +1,6 @@
 #pragma once
 
-#include "store/market/MarketItem.h"
+#include "core/records/MarketItem.h"
 #include "store/payouts/ItemPopup.h"
 
 /// Asks before a won skin is sold, or one of the market is bought.

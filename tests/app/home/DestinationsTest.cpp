@@ -5,6 +5,7 @@
 #include "shell/device/WebBrowser.h"
 #include "shell/overlays/InfoToast.h"
 #include "store/cases/Cases.h"
+#include "store/market/Market.h"
 #include "tests/app/home/HomeTest.h"
 
 namespace {
@@ -27,6 +28,7 @@ protected:
     static Check CaseIs(const char* name) {
         return [name] { return Cases::Get().IsShown() && Cases::Get().caseName().contains(name, Qt::CaseInsensitive); };
     }
+    static bool ShowsMarket() { return Market::Get().IsShown(); }
     static bool ShowsTasks() { return TasksTab::Get().tasks()->IsShown(); }
     static bool ShowsReviews() { return TasksTab::Get().reviews()->IsShown(); }
 
@@ -56,6 +58,7 @@ TEST_F(DestinationsTest, EveryActionRecordReachesItsScreen) {
     const std::vector<Row> rows = {
         {R"({"type": "openTab", "destination": "TasksTab", "destinationNext": "Reviews"})", ShowsReviews},
         {R"({"type": "openTab", "destination": "TasksTab", "destinationNext": "Tasks"})", ShowsTasks},
+        {R"({"type": "openTab", "destination": "SkinsTab", "destinationNext": "Market"})", ShowsMarket},
         {R"({"type": "openTab", "destination": "SkinsTab", "caseId": "knifeCase"})", CaseIs("knife")},
         {R"({"type": "openOfferWall", "provider": "Fyber"})", WallIs("Fyber")},
         {R"({"type": "casePromo", "provider": "Fyber"})", WallIs("Fyber")},
@@ -97,6 +100,7 @@ TEST_F(DestinationsTest, EveryLinkReachesItsScreen) {
     Visit(
         {
             {"OPEN_TAB&actionParam=TasksTab&actionParamNext=Reviews", ShowsReviews},
+            {"OPEN_TAB&actionParam=SkinsTab&actionParamNext=Market", ShowsMarket},
             {"OPEN_TAB&actionParam=SkinsTab&caseId=knifeCase", CaseIs("knife")},
             {"OPEN_OFFERWALL&actionParam=Fyber", WallIs("Fyber")},
             {"OPEN_HELP", PopupIs("TasksHelpPopup")},
@@ -110,6 +114,15 @@ TEST_F(DestinationsTest, EveryLinkReachesItsScreen) {
             {"OPEN_PROMOTED_OFFER_POPUP&offerIDs=gone", ToastIs(TTag::OFFER_NOT_AVAILABLE_FOR_YOU)},
         },
         [this](const char* query) { OpenLink(QString("actionType=") + query); });
+}
+
+TEST_F(DestinationsTest, RecordsAndLinksReachTheRobuxTab) {
+    options.variant = AppVariant::Roblox;
+    SignIn();
+    Visit({{"RobuxTab", TabIs("RobuxTab")}},
+          [](const char* tab) { HomeTile::ButtonAction({.type = "openTab", .destination = tab}, nullptr, "HomeTab"); });
+    Visit({{"actionType=OPEN_TAB&actionParam=RobuxTab", TabIs("RobuxTab")}},
+          [this](const char* query) { OpenLink(query); });
 }
 
 TEST_F(DestinationsTest, APageSteersTheAppThroughTheBridge) {

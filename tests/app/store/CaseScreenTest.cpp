@@ -104,7 +104,6 @@ TEST_P(MarketPage, OpensOnlyWhileItIsActive) {
     serverOptions.remoteConfig["MarketActiveMode"] = active ? "all" : "none";
     serverOptions.remoteConfig["SkinsTabDefaultPage"] = "Market";
     SignIn();
-    if (!SkinsTab::Get().market()) SkinsTab::Get().AddMarket<Component>();
     TabSwitch::StaticOpen("SkinsTab");
     EXPECT_EQ(Cases::Get().IsShown(), !active);
     SkinsTab::MarketButtonStatic();

@@ -162,14 +162,13 @@ TEST_F(PayoutTest, AMarketItemIsNamedForItsPurchase) {
     auto& confirm = SellPurchaseConfirmPopup::Get();
     int bought = 0;
     const Action buy{&confirm, [&] { ++bought; }};
-    SellPurchaseConfirmPopup::Show(
-        MarketItem{.weapon = "Wasp", .name = "Dune", .condition = 4, .stattrak = true, .souvenir = true}, 5, buy, true);
+    SellPurchaseConfirmPopup::Show(MarketItem({.marketTag = "StatTrak™ Wasp | Dune (Factory New)"}, {}), 5, buy, true);
     EXPECT_EQ(confirm.itemName() + '/' + confirm.itemCondition(), "StatTrak™ Wasp | Dune/FN");
     confirm.ConfirmButton();
     confirm.ConfirmButton();
     Advance(0.5);
 
-    SellPurchaseConfirmPopup::Show(MarketItem{.weapon = "Wasp", .name = "Dune", .condition = 5}, 5, buy, true);
+    SellPurchaseConfirmPopup::Show(MarketItem({.marketTag = "Wasp | Dune (Others)"}, {}), 5, buy, true);
     EXPECT_EQ(confirm.itemCondition(), "");
     SellPurchaseConfirmPopup::Hide();
     Advance(0.5);
