@@ -15,9 +15,11 @@ build_setting(MORVINT_QUIZ_KEY sandbox-quiz-key-0123456789abcde "The 32 characte
 build_setting(MORVINT_GOOGLE_WEB_CLIENT_ID 000000000000-sandbox0000000000000000000000000.apps.googleusercontent.com
               "The OAuth client that Google's ID tokens are made out to")
 build_setting(MORVINT_ATTRIBUTION_KEY SandboxAttributionKey0 "The developer key of the attribution service")
+build_setting(MORVINT_INVITE_ACCESS_TOKEN sandbox "What the invite-link service takes with every user's id; no proof of it")
 build_setting(MORVINT_IOS_STORE_ID 0000000000 "The app's id in the iOS store")
 build_setting(MORVINT_WEB_HOST "" "The address of the maker's pages; the sandbox's when empty")
 build_setting(MORVINT_API_HOST "" "The address of the maker's lookups; the server's when empty")
+build_setting(MORVINT_SURVEY_HOST "" "The address of the survey service; the sandbox's when empty")
 build_setting(MORVINT_FACEBOOK_GRAPH_HOST "" "The address of Facebook's profile pictures; the server's when empty")
 build_setting(MORVINT_SUPPORT_EMAIL support@nolvatech.example "The support address, unless remote config names one")
 build_setting(MORVINT_MESSENGER_PAGE https://messenger.example/nolvatech "The Messenger conversation with the maker")

@@ -11,7 +11,8 @@ set(PRECOMPILED_HEADERS
     <QtQml/qqml.h> <boost/describe.hpp> <boost/json.hpp> <boost/mp11.hpp>)
 
 function(add_layer name)
-    set(folder ${PROJECT_SOURCE_DIR}/src/${name})
+    string(TOLOWER ${name} lower)
+    set(folder ${PROJECT_SOURCE_DIR}/src/${lower})
     string(SUBSTRING ${name} 0 1 initial)
     string(SUBSTRING ${name} 1 -1 rest)
     string(TOUPPER ${initial} initial)
@@ -47,7 +48,7 @@ function(add_layer name)
     # The generated type registration includes headers by their bare names.
     list(TRANSFORM sources REPLACE "/[^/]*$" "" OUTPUT_VARIABLE folders)
     list(REMOVE_DUPLICATES folders)
-    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_qmltyperegistrations.cpp
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${lower}_qmltyperegistrations.cpp
                                 PROPERTIES INCLUDE_DIRECTORIES "${folders}")
 
     if(NOT MORVINT_PRECOMPILE_QML)

@@ -9,8 +9,8 @@ namespace server {
 namespace {
 
 /// The collections under "Private/" that have a child for each user.
-constexpr const char* kCollectionsByUser[] = {"AdViews",     "MultiplyOffers", "OfferProgress",
-                                              "OfferStarts", "PaidAdViews",    "QuizProgress"};
+constexpr const char* kCollectionsByUser[] = {"AdViews",     "MultiplyOffers", "OfferProgress", "OfferStarts",
+                                              "PaidAdViews", "PromoClaims",    "QuizProgress"};
 
 void ForgetRaffleTickets(Transaction& tx, const QString& uid) {
     for (const AppVariant edition : kEditions) {

@@ -3,13 +3,17 @@
 #include "server/functions/AccountRemoval.h"
 #include "server/functions/Cases.h"
 #include "server/functions/DesktopCodes.h"
+#include "server/functions/DiscordLinks.h"
 #include "server/functions/GiftcardPayouts.h"
 #include "server/functions/Payouts.h"
 #include "server/functions/PendingOffers.h"
+#include "server/functions/PromoCodes.h"
 #include "server/functions/PromotedOffers.h"
 #include "server/functions/Purchases.h"
 #include "server/functions/Quiz.h"
 #include "server/functions/Raffles.h"
+#include "server/functions/Referrals.h"
+#include "server/functions/ReviewSubmissions.h"
 #include "server/functions/RobuxPayouts.h"
 #include "server/functions/SkinPayouts.h"
 #include "server/functions/TaskRewards.h"
@@ -26,6 +30,11 @@ const std::vector<Function>& AllFunctions() {
 
         {"claimTaskReward", ClaimTaskReward},
         {"createDesktopCode", CreateDesktopCode},
+        {"claimPromoCode", ClaimPromoCode},
+        {"claimDiscordCode", ClaimDiscordCode},
+        {"claimDiscordBoosterReward", ClaimDiscordBoosterReward},
+        {"referralRewardClaim", ReferralRewardClaim},
+        {"voteReview", VoteReview},
         {.name = "getPendingOffers", .run = GetPendingOffers, .readsOnly = true},
         {.name = "getQuizConfig", .run = GetQuizConfig, .readsOnly = true},
         {"reportQuizV2", ReportQuiz},

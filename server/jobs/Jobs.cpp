@@ -2,9 +2,11 @@
 
 #include "server/jobs/Housekeeping.h"
 #include "server/jobs/RaffleDraws.h"
+#include "server/jobs/ReviewGrouping.h"
 #include "server/sandbox/ItemSupplier.h"
 #include "server/sandbox/MarketSupplier.h"
 #include "server/sandbox/RafflePlayers.h"
+#include "server/sandbox/Reviewers.h"
 
 namespace server {
 
@@ -13,6 +15,8 @@ using namespace std::chrono_literals;
 const std::vector<Job>& AllJobs() {
     static const std::vector<Job> jobs = {
         {"pruneExpired", 60s, PruneExpired},
+        {.name = "submitDemoReviews", .interval = 60s, .run = SubmitDemoReviews, .sandboxOnly = true},
+        {"groupReviews", 60s, GroupReviews},
         {"resumeReservations", 5s, ResumeReservations},
         {.name = "enterRaffles", .interval = 60s, .run = EnterRaffles, .sandboxOnly = true},
         {"runRaffles", 5s, RunRaffles},

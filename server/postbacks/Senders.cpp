@@ -1,6 +1,9 @@
 #include "server/functions/AdViews.h"
 #include "server/functions/DesktopCodes.h"
+#include "server/functions/DiscordLinks.h"
 #include "server/functions/PendingOffers.h"
+#include "server/functions/Referrals.h"
+#include "server/functions/ReviewSubmissions.h"
 #include "server/functions/SkinPayouts.h"
 #include "server/functions/TaskRewards.h"
 #include "server/postbacks/Postback.h"
@@ -23,6 +26,10 @@ const std::vector<Sender>& AllSenders() {
         {"offerStarts", RecordOfferStart, std::chrono::days(30)},
         {"desktopCodes", RedeemDesktopCode, std::chrono::days(30)},
         {"trades", CloseTradeOffer},
+        {"invites", AcceptInvite, std::chrono::days(30)},
+        {"discordCodes", RecordDiscordCode, std::chrono::days(30)},
+        {"discordMembers", RecordDiscordMember, std::chrono::days(30)},
+        {"reviews", SubmitReview},
     };
     return senders;
 }

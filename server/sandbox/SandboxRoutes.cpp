@@ -3,6 +3,7 @@
 #include "server/sandbox/IdentityProvider.h"
 #include "server/sandbox/PostbackRelay.h"
 #include "server/sandbox/RaffleHistory.h"
+#include "server/sandbox/Reviewers.h"
 #include "server/sandbox/SandboxFulfilment.h"
 #include "server/sandbox/SandboxRoblox.h"
 #include "server/sandbox/SandboxSteam.h"
@@ -16,6 +17,8 @@ std::vector<Route> SandboxRoutes() {
         {"POST", "sandbox/postbacks/*", OnWorker(RelayPostback)},
         {"POST", "sandbox/desktop/codes", OnWorker(EnterDesktopCode)},
         {"GET", "morvint_raffles/**", OnWorker(ServeRaffleHistory)},
+        {"GET", "sandbox/survey/**", OnWorker(ServeSurvey)},
+        {"GET", "help/endReview.html", OnWorker(ServeSurveyEnd)},
         {"GET", "sandbox/files/**", OnWorker(ServeStaticFile)},
 
         {"POST", "sandbox/fulfilment", OnWorker(SetFulfilmentMood)},

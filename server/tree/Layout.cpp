@@ -30,6 +30,8 @@ const std::vector<NodeKind>& Layout() {
         {"Private/AdViews/*/*", Operator},
         {"Private/OfferStarts/*/*", Operator},
         {"Private/Payouts/*/*", Operator},
+        {"Private/PromoClaims/*/*", Operator},
+        {"Private/Reviews/*/*", Operator},
         {"Private/*/*", Operator},
 
         {"System/Tokens/*/*", Nobody},

@@ -6,10 +6,16 @@
 #include "app/Scenes.h"
 #include "core/CoreServices.h"
 #include "core/util/Scenes.h"
+#include "debug/DebugPanel.h"
 #include "earning/ads/ATTPopup.h"
 #include "earning/ads/Ads.h"
+#include "earning/codes/PromoCodePopup.h"
+#include "earning/discord/DiscordLinkPopup.h"
+#include "earning/referral/Referral.h"
+#include "earning/reviews/ReviewCommentTile.h"
 #include "sandbox/ads/SandboxAds.h"
 #include "sandbox/ads/SandboxTracking.h"
+#include "sandbox/links/SandboxInvites.h"
 #include "sandbox/links/SandboxLinks.h"
 #include "sandbox/notifications/SandboxNotifications.h"
 #include "sandbox/notifications/SandboxPush.h"
@@ -34,10 +40,12 @@ App::App(const AppOptions& options) {
     Add<AppEarningPort>();
     auto& scenes = Push<SceneManager>(SceneFolder(options.variant), &MakeScene);
     AddServices();
+    Push<DebugPanel>(options.debugPanel);
     Push<BugReportSheet>();
     auto& overlays = Push<ContextualPopups>();
     overlays.Push<ATTPopup>();
     overlays.Features().Push<PayoutOverlays>();
+    overlays.Features().Push<DiscordLinkPopup>();
     Push<WebBrowser>();
     AddStandIns(options);
 
@@ -54,6 +62,9 @@ App::~App() {
 void App::AddServices() {
     Add<CoreServices>();
     Add<Ads>();
+    Add<Referral>();
+    Add<PromoCodeCooldown>();
+    Add<ReviewVoteLimiter>();
     Add<BrowserBridge>();
     Add<Deeplinks>();
     Add<Notifications>();
@@ -69,6 +80,7 @@ void App::AddStandIns(const AppOptions& options) {
     Add<FileBugReporter>();
     Add<SandboxLinks>(options.link);
     Add<SandboxPush>();
+    Push<SandboxInvites>();
     Push<SandboxStoreReview>();
     Push<SandboxSignIn>();
     Push<SandboxOfferwall>();

@@ -9,6 +9,7 @@ struct AppOptions {
     // What has started the app, if not its icon
     QString link;
     QString notification;  // a reminder's id
+    bool debugPanel = false;
 };
 
 /// One run of the app: it makes and connects everything, and leaves nothing behind.

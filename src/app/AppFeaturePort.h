@@ -2,6 +2,8 @@
 
 #include "core/records/CaseConfig.h"
 #include "earning/ads/Ads.h"
+#include "earning/codes/PromoCodePopup.h"
+#include "earning/discord/DiscordLinkPopup.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
 #include "earning/quiz/QuizTab.h"
@@ -75,8 +77,8 @@ public:
 
     // Community
     void OpenReferral() override { Tasks::OpenReferralStatic(); }
-    void ClaimPromoCode(const QString&) override {}
-    void ShowDiscordLink(const QString&) override {}
+    void ClaimPromoCode(const QString& code) override { PromoCodePopup::Setup(code); }
+    void ShowDiscordLink(const QString& code) override { DiscordLinkPopup::Show(code, false); }
 
     // Quiz
     bool IsNewQuizAvailable() override { return QuizTab::IsNewQuizAvailable(); }

@@ -2,6 +2,8 @@
 
 #include "core/ShellPort.h"
 #include "earning/ads/Ads.h"
+#include "earning/referral/Referral.h"
+#include "earning/referral/ReferralPopup.h"
 #include "earning/tasks/Providers.h"
 #include "shell/FeaturePort.h"
 #include "shell/device/Pages.h"
@@ -63,7 +65,9 @@ public:
     }
 
     // Referrals
-    void InitReferral() override {}
-    void ResetReferral() override {}
-    int GetReferralLevel(const UserNode::Data::ReferralInfo&) override { return 0; }
+    void InitReferral() override { Referral::Init(); }
+    void ResetReferral() override { Referral::Reset(); }
+    int GetReferralLevel(const UserNode::Data::ReferralInfo& info) override {
+        return ReferralPopup::GetConfig(info, false).first + 1;
+    }
 };

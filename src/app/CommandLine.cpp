@@ -33,6 +33,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
         {"link", "Start as if opened by this link, whose query is the payload.", "URL"},
         {"notification", "Start as if by a tap on this reminder, such as QuizReminder.", "ID"},
         {"installed", "Act as if the phone had this other app, such as com.google.android.gm.", "PACKAGE"},
+        {"debug-panel", "Show the handle that opens the testers' debug panel."},
     });
     parser.process(arguments);
 
@@ -46,5 +47,6 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
     line.app.variant = variant;
     line.app.link = parser.value("link");
     line.app.notification = parser.value("notification");
+    line.app.debugPanel = parser.isSet("debug-panel");
     return line;
 }

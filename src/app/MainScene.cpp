@@ -1,6 +1,7 @@
 #include "app/MainScene.h"
 
 #include "core/backend/RemoteConfig.h"
+#include "earning/codes/PromoCodePopup.h"
 #include "earning/offers/PromotedOfferPopup.h"
 #include "earning/offers/PromotedOffers.h"
 #include "earning/quiz/QuizLifesPopup.h"
@@ -10,6 +11,11 @@
 #include "earning/raffles/RafflePreviewPopup.h"
 #include "earning/raffles/RaffleTab.h"
 #include "earning/raffles/RaffleWinnerPopup.h"
+#include "earning/referral/ReferralPopup.h"
+#include "earning/referral/ReferralSharePopup.h"
+#include "earning/referral/ReferralTutorial.h"
+#include "earning/reviews/ReviewsLanguagePopup.h"
+#include "earning/reviews/ReviewsTutorial.h"
 #include "earning/tasks/DesktopTasksPopup.h"
 #include "earning/tasks/PlaytimeHintPopup.h"
 #include "earning/tasks/PlaytimeProfilePopup.h"
@@ -54,6 +60,7 @@ void MainScene::AddTabs() {
     home.SetRafflesSection(home.Add<HomeRaffles>());
     home.SetPayoutsFeed(home.Add<HomePayouts>());
     AddNavItem({"HomeTab", "home", TTag::HOME});
+    home.SetReferralLevel(home.Add<ReferralLevel>());
 
     m_Tabs.AddTab<TasksTab>();
     if (Utils::AreTasksActive()) AddNavItem({"TasksTab", "tasks", TTag::TASKS_NAV_LABEL});
@@ -115,6 +122,12 @@ void MainScene::AddPopups(PopupSwitch& popups) {
     popups.AddPopup<RaffleWinnerPopup>();
 
     // Community
+    popups.AddPopup<PromoCodePopup>();
+    popups.AddPopup<ReferralPopup>();
+    popups.AddPopup<ReferralSharePopup>();
+    popups.AddPopup<ReferralTutorial>();
+    popups.AddPopup<ReviewsLanguagePopup>();
+    popups.AddPopup<ReviewsTutorial>();
 }
 
 void MainScene::ProfileButton() {

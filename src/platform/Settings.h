@@ -27,9 +27,11 @@ public:
     QString quizKey;
     QString googleWebClientId;
     QString attributionKey;
+    QString inviteAccessToken;
     QString iosStoreId;
     QString webHost;  // the maker's pages, such as "/privacy.html"
     QString apiHost;  // the maker's lookups, such as "/getIPv4.php"
+    QString surveyHost;
     QString facebookGraphHost;
     QString supportEmail;
     QString messengerPage;

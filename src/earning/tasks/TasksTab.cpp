@@ -2,6 +2,10 @@
 
 #include "core/analytics/Analytics.h"
 #include "core/backend/RemoteConfig.h"
+#include "core/session/SessionManager.h"
+#include "earning/reviews/ReviewGroupDetails.h"
+#include "earning/reviews/Reviews.h"
+#include "earning/reviews/ReviewsTutorial.h"
 #include "shell/overlays/InfoToast.h"
 
 namespace {
@@ -14,6 +18,12 @@ bool AreReviewsActive() {
 }
 
 }  // namespace
+
+TasksTab::TasksTab() {
+    m_Reviews.Push<Reviews>();
+    m_Reviews.Push<ReviewGroupDetails>();
+    ShowPage(m_Tasks);
+}
 
 void TasksTab::OnShow() {
     Update();
@@ -37,6 +47,8 @@ void TasksTab::ReviewsButtonStatic() {
     if (!AreReviewsActive()) return InfoToast::Inform(TTag::OPTION_NOT_AVAILABLE);
     ForceOpenReviewsStatic();
     Analytics::Report("reviewCenterOpened");
+    const UserNode::UserManaged* user = SessionManager::GetUserManaged();
+    if (user && !user->reviewsTutorial) ReviewsTutorial::Setup();
 }
 
 void TasksTab::ForceOpenReviewsStatic() {
@@ -45,6 +57,9 @@ void TasksTab::ForceOpenReviewsStatic() {
 
 void TasksTab::Refresh() {
     Tasks::RefreshProvidersGrid();
+    Reviews::Refresh();
+    ReviewGroupDetails::Refresh();
+    ReviewGroupComments::Refresh();
 }
 
 void TasksTab::ShowPage(const Component& page) {

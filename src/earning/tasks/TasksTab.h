@@ -19,7 +19,7 @@ class TasksTab : public Tab, public Singleton<TasksTab> {
     PROPERTY(float, contentOffset, m_ContentOffset)
 
 public:
-    TasksTab() { ShowPage(m_Tasks); }
+    TasksTab();
 
     Q_INVOKABLE static void TasksButtonStatic();
     Q_INVOKABLE static void ReviewsButtonStatic();

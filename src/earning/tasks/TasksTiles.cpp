@@ -2,24 +2,17 @@
 #include "core/backend/RemoteConfig.h"
 #include "core/backend/ServerConfig.h"
 #include "core/text/Translator.h"
+#include "earning/SignedIn.h"
 #include "earning/ads/Ads.h"
+#include "earning/codes/PromoCodePopup.h"
+#include "earning/discord/DiscordLinkPopup.h"
+#include "earning/referral/ReferralPopup.h"
 #include "earning/tasks/DesktopTasksPopup.h"
 #include "earning/tasks/Providers.h"
 #include "earning/tasks/Tasks.h"
 #include "shell/device/VPNChecker.h"
-#include "shell/navigation/PopupSwitch.h"
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/InfoToast.h"
-
-namespace {
-
-/// A guest is told to sign in.
-bool CheckSignedIn() {
-    if (SessionManager::IsGuest()) InfoToast::Inform(TTag::SIGN_IN_TO_USE_THIS_FEATURE);
-    return !SessionManager::IsGuest();
-}
-
-}  // namespace
 
 void Tasks::OpenOfferWallStatic(const QString& id, const QString& source) {
     static const std::pair<const char*, void (Tasks::*)(const QString&)> handlers[] = {
@@ -118,13 +111,13 @@ void Tasks::VideoTile() {
 }
 
 void Tasks::ReferralTile() {
-    if (CheckTileEligibility("Referral") && CheckSignedIn()) PopupSwitch::StaticOpen("ReferralPopup");
+    if (CheckTileEligibility("Referral") && CheckSignedIn()) ReferralPopup::Setup();
 }
 
 void Tasks::PromoCodesTile() {
-    if (CheckTileEligibility("PromoCodes") && CheckSignedIn()) PopupSwitch::StaticOpen("PromoCodePopup");
+    if (CheckTileEligibility("PromoCodes") && CheckSignedIn()) PromoCodePopup::Setup("");
 }
 
 void Tasks::DiscordTile() {
-    if (CheckTileEligibility("Discord")) PopupSwitch::StaticOpen("DiscordLinkPopup");
+    if (CheckTileEligibility("Discord")) DiscordLinkPopup::Show("", false);
 }

@@ -3,9 +3,12 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include "sandbox/links/SandboxInvites.h"
+
 void SandboxLinks::Open(const QString& link) const {
     LinkParams params;
     for (const auto& [key, value] : QUrlQuery(QUrl(link)).queryItems(QUrl::FullyDecoded)) params[key] = value;
+    SandboxInvites::NoteLink(params);
     m_Listener(params);
 }
 

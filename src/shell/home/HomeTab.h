@@ -14,6 +14,7 @@ class HomeTab : public Tab, public Singleton<HomeTab> {
     CHILD(HomeTiles, subTiles, m_SubTiles, "HomeSubTiles")
     CHILD(HomeTiles, noRafflesTiles, m_NoRafflesTiles, "HomeNoRafflesTiles")
     // Slots for the pieces of higher layers
+    PROPERTY(Component*, referralLevel, m_ReferralLevel)
     PROPERTY(Component*, rafflesSection, m_RafflesSection)
     PROPERTY(Component*, payoutsFeed, m_PayoutsFeed)
     // Places, upward positive
@@ -29,6 +30,8 @@ public:
     // Each is a child of this tab, whose view has an implicit height and its own heading.
     void SetRafflesSection(Component& section) { m_RafflesSection = &section; }
     void SetPayoutsFeed(Component& feed) { m_PayoutsFeed = &feed; }
+    /// A child too, shown beside the user's name.
+    void SetReferralLevel(Component& badge) { m_ReferralLevel = &badge; }
 
 protected:
     void OnStart() override;

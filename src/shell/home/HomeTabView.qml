@@ -46,6 +46,7 @@ ScrollColumn {
                 RichLabel { markup: Texts.TUTORIAL_WELCOME; size: Theme.captionSize; color: Theme.muted }
                 PlainLabel { objectName: "NameText"; Layout.fillWidth: true; text: root.logic.nameText; size: 36; bold: true }
             }
+            ViewLoader { logic: root.logic.referralLevel }
         }
     }
     HomeTilesView { objectName: "MainTiles"; logic: root.logic.mainTiles }

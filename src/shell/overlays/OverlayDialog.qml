@@ -10,6 +10,7 @@ Item {
 
     required property Overlay overlay
     property string title
+    property color titleColor: Theme.text
     property string picture
     property bool closable: true
     default property alias content: column.data
@@ -53,6 +54,7 @@ Item {
                 Layout.leftMargin: root.closable && !root.picture ? 64 : 0
                 Layout.rightMargin: Layout.leftMargin
                 markup: root.title
+                color: root.titleColor
                 size: 36
                 centered: true
             }

@@ -1,3 +1,5 @@
+#include "earning/discord/DiscordLinkPopup.h"
+#include "earning/reviews/ReviewsTutorial.h"
 #include "earning/tasks/TasksTab.h"
 #include "sandbox/ads/SandboxAds.h"
 #include "sandbox/offerwalls/SandboxOfferwall.h"
@@ -31,6 +33,7 @@ protected:
     static bool ShowsMarket() { return Market::Get().IsShown(); }
     static bool ShowsTasks() { return TasksTab::Get().tasks()->IsShown(); }
     static bool ShowsReviews() { return TasksTab::Get().reviews()->IsShown(); }
+    static bool ShowsDiscord() { return DiscordLinkPopup::Get().isVisible(); }
 
     DestinationsTest() { serverOptions.remoteConfig["TasksReviewsActive"] = true; }
 
@@ -44,6 +47,8 @@ protected:
             Advance(1);
             PressBack();
             InfoToast::Hide();
+            DiscordLinkPopup::Get().Hide();
+            ReviewsTutorial::Get().Hide();
             device.openedUrls.clear();
             TabSwitch::StaticOpen("HomeTab");
             Advance(1);
@@ -65,6 +70,9 @@ TEST_F(DestinationsTest, EveryActionRecordReachesItsScreen) {
         {R"({"type": "casePromo"})", CaseIs("starter")},
         {R"({"type": "rewardedVideoCoins"})", [this] { return Find<SandboxAds>().IsActive(); }},
         {R"({"type": "help"})", PopupIs("TasksHelpPopup")},
+        {R"({"type": "inviteFriends"})", PopupIs("ReferralPopup")},
+        {R"({"type": "discord"})", ShowsDiscord},
+        {R"({"type": "popup", "destination": "PromoCodePopup"})", PopupIs("PromoCodePopup")},
         {R"({"type": "openURL", "destination": "https://a.example/{lang}"})",
          BrowserShows("https://a.example/English")},
         {R"({"type": "openURL", "destination": "https://b.example", "forceDeviceBrowser": true})",
@@ -104,6 +112,10 @@ TEST_F(DestinationsTest, EveryLinkReachesItsScreen) {
             {"OPEN_TAB&actionParam=SkinsTab&caseId=knifeCase", CaseIs("knife")},
             {"OPEN_OFFERWALL&actionParam=Fyber", WallIs("Fyber")},
             {"OPEN_HELP", PopupIs("TasksHelpPopup")},
+            {"OPEN_REFERRAL", PopupIs("ReferralPopup")},
+            {"OPEN_DISCORD", ShowsDiscord},
+            {"CLAIM_DISCORD_CODE&actionParam=WRONG", ToastIs(TTag::DISCORD_CODE_WRONG)},
+            {"CLAIM_PROMO_CODE&actionParam=WRONG", ToastIs(TTag::PROMO_CODES_WRONG)},
             {"OPEN_PROMOTED_OFFER_POPUP&offerIDs=gone&fallbackOfferwall=Fyber", WallIs("Fyber")},
             {"OPEN_URL_IN_APP_BROWSER&actionParam=https://a.example/{lang}", BrowserShows("https://a.example/English")},
             {"OPEN_URL_NATIVE_BROWSER&actionParam=https://b.example", DeviceOpened("https://b.example")},

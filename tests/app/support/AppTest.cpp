@@ -40,7 +40,8 @@ AppTest::~AppTest() = default;
 
 server::TestServer& AppTest::Server() {
     if (m_Server) return *m_Server;
-    for (const char* prompt : {"InitialInfo", "LinkNewAccountConfig", "ReviewDialogPlacements", "TooltipHints"}) {
+    for (const char* prompt :
+         {"InitialInfo", "LinkNewAccountConfig", "ReviewDialogPlacements", "TaskSurveyConfig", "TooltipHints"}) {
         if (!demoPrompts) serverOptions.remoteConfig.emplace(prompt, nullptr);
     }
     return m_Server.emplace(serverOptions);

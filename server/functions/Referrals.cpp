@@ -1,0 +1,41 @@
+#include "server/functions/Referrals.h"
+
+#include "core/records/ReferralRules.h"
+#include "server/Backend.h"
+#include "server/accounts/Accounts.h"
+
+namespace server {
+
+void AcceptInvite(Postback& postback) {
+    Transaction& tx = postback.tx;
+    const QString uid = postback.body.Text("uid");
+    const QString referrer = postback.body.Text("referrer");
+    const EditionContent& edition = postback.backend.content.Of(EditionOfPackage(postback.body.Text("packageId")));
+    const Account account = GetAccount(tx, uid);
+    UserNode::Data& invited = tx.User(uid);
+    UserNode::Data& inviter = tx.User(referrer);
+
+    const bool isNew = tx.Now() - account.createdAt <= Field(edition.rules, "InviteMaxAccountAge", 3 * 86400);
+    if (account.providers.empty()) Refuse("SIGN_IN_TO_USE_THIS_FEATURE");
+    if (!isNew || !invited.referrer.isEmpty()) Refuse("OPTION_NOT_AVAILABLE");
+    if (referrer == uid || inviter.referrer == uid) Refuse("SUSPICIOUS_REFERRAL");
+    if (IsBanned(tx, referrer)) Refuse("BANNED_REFERRER");
+
+    invited.referrer = referrer;
+    if (!inviter.referralInfo) inviter.referralInfo.emplace();
+    ++inviter.referralInfo->users;
+    tx.Credit(referrer, std::max(0, Field(edition.serverConfig, "ReferrerReward", 0)), "friendInvited");
+    tx.Credit(uid, std::max(0, Field(edition.serverConfig, "ReceiverReward", 0)), "inviteAccepted");
+}
+
+json::object ReferralRewardClaim(Call& call) {
+    auto& info = call.User().referralInfo;
+    const auto ladder = Field<ReferralLadder>(call.Config(), "ReferralRewardsConfig");
+    const int coins = info ? ClaimableReferralCoins(ladder, *info) : 0;
+    if (coins == 0) Refuse("OPTION_NOT_AVAILABLE");
+    info->consumedCoins = info->coins;
+    call.Credit(coins);
+    return {{"coins", coins}};
+}
+
+}  // namespace server

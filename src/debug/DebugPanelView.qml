@@ -1,0 +1,24 @@
+import QtQuick
+import Morvint.Ui
+import Morvint.Debug
+
+Item {
+    id: root
+
+    required property DebugPanel logic
+
+    PlainLabel { x: Theme.tinyGap; text: root.logic.devLabel; size: Theme.captionSize; color: Theme.success }
+    IconButton {
+        objectName: "DebugTrigger"
+        x: root.width - 0.85 * width
+        y: 0.6 * root.height
+        visible: root.logic.trigger
+        size: 64
+        color: Qt.alpha(Theme.gold, 0.8)
+        iconName: "bug"
+        iconColor: Theme.darkText
+        text: "Debug panel"
+        onClicked: root.logic.Open()
+    }
+    DebugOptionsPage { anchors.fill: parent; visible: root.logic.opened; panel: root.logic }
+}

@@ -1,0 +1,196 @@
+#include "core/records/Reviews.h"
+#include "tests/server/ServerTest.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+class Community : public ServerTest {
+protected:
+    static json::object Redeem(TestUser user, const char* code) {
+        return user.Call("claimPromoCode", {{"code", code}});
+    }
+    static json::object Link(TestUser user, const char* code) {
+        return user.Call("claimDiscordCode", {{"code", code}});
+    }
+
+    Reply Report(const char* sender, json::object body) {
+        body["id"] = std::to_string(++m_Reports);
+        return client.Postback(sender, body);
+    }
+    void HandOut(const char* code, const char* member) {
+        Report("discordCodes", {{"code", code}, {"discordId", member}, {"tag", member}}).Ok();
+    }
+    int Invite(const TestUser& inviter, const TestUser& invited) {
+        return Report("invites",
+                      {{"uid", invited.uid}, {"referrer", inviter.uid}, {"packageId", "com.nolvatech.morvint"}})
+            .status;
+    }
+    Reply Review(const TestUser& user, const json::object& changes = {}) {
+        json::object body{{"uid", user.uid}, {"offer", "Moon Mine!"},      {"provider", "Fyber"}, {"country", "de"},
+                          {"lang", "de"},    {"platform", "ios"},          {"objective", "Dig"},  {"coins", 10},
+                          {"difficulty", 4}, {"tips", "Ask me@a.example"}, {"duration", 1}};
+        for (const auto& change : changes) body[change.key()] = change.value();
+        return Report("reviews", body);
+    }
+
+private:
+    int m_Reports = 0;
+};
+
+TEST_F(Community, APromoCodeIsRefusedWithItsReason) {
+    const int now = server.Now();
+    TestUser user = client.SignIn("ann");
+    server.Advance(100s);
+    client.OperatorWrite("Private/PromoCodes", {{"OVER", {{"coins", 5}, {"validUntil", now + 100}}},
+                                                {"SOON", {{"coins", 5}, {"validFrom", now + 101}}},
+                                                {"NEW", {{"coins", 5}, {"maxAccountAge", 99}}},
+                                                {"GOOD", {{"coins", 5}}}});
+    EXPECT_EQ(Redeem(client.Guest(), "GOOD"), Refused("SIGN_IN_TO_USE_THIS_FEATURE"));
+    EXPECT_EQ(Redeem(user, " good "), (json::object{{"coins", 5}}));
+    for (const auto& [code, tag] : std::map<const char*, const char*>{{"GOOD", "PROMO_CODES_ALREADY_CLAIMED"},
+                                                                      {"OVER", "PROMO_CODES_NOT_VALID"},
+                                                                      {"SOON", "PROMO_CODES_NOT_VALID"},
+                                                                      {"NEW", "PROMO_CODES_NEW_ONLY"},
+                                                                      {"NONE", "PROMO_CODES_WRONG"},
+                                                                      {"GOOD/coins", "PROMO_CODES_WRONG"},
+                                                                      {" ", "PROMO_CODES_WRONG"}}) {
+        EXPECT_EQ(Redeem(user, code), Refused(tag)) << code;
+    }
+    EXPECT_EQ(user.Data().coins, 5);
+}
+
+TEST_F(Community, APromoCodeClaimedAtOncePaysEachUserOnceAndKeepsItsLimit) {
+    client.OperatorWrite("Private/PromoCodes/FEW", {{"coins", 7}, {"limit", 3}});
+    std::vector<TestUser> users;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) users.push_back(client.SignIn(name));
+    std::atomic<size_t> next = 0;
+    const auto answers = AtOnce(30, [&] { return Redeem(users[next++ % users.size()], "FEW"); });
+
+    EXPECT_EQ(std::ranges::count(answers, Refused("PROMO_CODES_LIMIT_REACHED")), 15);
+    std::vector<int> balances;
+    for (TestUser& user : users) balances.push_back(user.Data().coins);
+    EXPECT_THAT(balances, testing::UnorderedElementsAre(7, 7, 7, 0, 0, 0));
+}
+
+TEST_F(Community, ADiscordAccountAndAUserLinkOneToOne) {
+    TestUser ann = client.SignIn("ann");
+    TestUser bob = client.SignIn("bob");
+    HandOut("OLD", "owl");
+    server.Advance(1h);
+    for (const char* code : {"OWL1", "OWL2"}) HandOut(code, "owl");
+    HandOut("FOX", "fox");
+
+    EXPECT_EQ(Link(ann, "OLD"), Refused("DISCORD_CODE_WRONG"));
+    EXPECT_EQ(Link(client.Guest(), "OWL1"), Refused("SIGN_IN_TO_USE_THIS_FEATURE"));
+    Link(ann, "owl1");
+    EXPECT_EQ(ann.Data().coins, 40);
+    EXPECT_EQ(Link(bob, "OWL1"), Refused("DISCORD_CODE_WRONG"));
+    EXPECT_EQ(Link(bob, "OWL2"), Refused("LINK_DISCORD_ONE_PER_ONE"));
+    EXPECT_EQ(Link(ann, "FOX"), Refused("LINK_DISCORD_ONE_PER_ONE"));
+
+    ann.Refresh();
+    ann.Call("removeAccount");
+    EXPECT_EQ(Link(bob, "OWL2"), (json::object{{"coins", 0}}));
+    EXPECT_EQ(bob.Data().discord.value().tag, "owl");
+}
+
+TEST_F(Community, ABoosterIsPaidOncePerInterval) {
+    TestUser user = client.SignIn("ann");
+    const auto claim = [&] { return TestUser(user).Call("claimDiscordBoosterReward"); };
+    const auto boost = [&, since = server.Now() - 10 * 86400] {
+        Report("discordMembers", {{"discordId", "owl"}, {"tag", "owl"}, {"premiumSince", since}}).Ok();
+    };
+    HandOut("OWL", "owl");
+    Link(user, "OWL");
+    EXPECT_EQ(claim(), Refused("DISCORD_BOOSTER_NO_BOOST"));
+
+    boost();
+    AtOnce(8, claim);
+    boost();
+    server.Advance(7 * 24h - 1s);
+    EXPECT_EQ(claim(), Refused("DAILY_REWARD_NOT_AVAILABLE_YET"));
+    server.Advance(1s);
+    claim();
+    EXPECT_EQ(user.Data().coins, 40 + 2 * 150);
+}
+
+TEST_F(Community, AnInviteCountsOnceAndOnlyForANewUser) {
+    const TestUser veteran = client.SignIn("veteran");
+    server.Advance(4 * 24h);
+    TestUser ann = client.SignIn("ann");
+    TestUser bob = client.SignIn("bob");
+
+    EXPECT_EQ(Invite(ann, ann), 409);
+    EXPECT_EQ(Invite(ann, veteran), 409);
+    EXPECT_EQ(Invite(ann, client.Guest()), 409);
+    EXPECT_EQ(Invite(ann, bob), 200);
+    EXPECT_EQ(Invite(ann, bob), 409);
+    EXPECT_EQ(Invite(veteran, bob), 409);
+    EXPECT_EQ(Invite(bob, ann), 409);
+    EXPECT_EQ(ann.Data().coins, 35);
+    EXPECT_EQ(ann.Data().referralInfo->users, 1);
+    EXPECT_EQ(bob.Data().coins, 50);
+}
+
+TEST_F(Community, TheReferralShareIsWorkedOutByTheServer) {
+    struct Case {
+        int earned, consumed, paid;
+    };
+    for (const Case each : {Case{990, 960, 2}, {50, 0, 2}, {999, 0, 50}, {1000, 0, 70}, {10, 0, 0}, {10, 900, 0}}) {
+        TestUser user = client.Guest();
+        server.Write([&](Transaction& tx) {
+            tx.User(ToQString(user.uid)).referralInfo = {{each.earned, each.consumed}};
+        });
+        AtOnce(3, [&] { return TestUser(user).Call("referralRewardClaim", {{"coins", 9999}}); });
+        EXPECT_EQ(user.Data().coins, each.paid) << each.earned;
+    }
+}
+
+TEST_F(Community, ReviewsArePublishedByCountryWithTheirVotes) {
+    TestUser user = client.Guest();
+    const auto stamp = [&] { return FromJson<int>(user.Read("SurveyCenter/groupingTs")); };
+    const auto reviews = [&] {
+        return FromJson<OrderedMap<ReviewComment>>(
+            user.Read("SurveyCenter/GroupedSubmissions/moonmine?orderBy=relevantOrder"));
+    };
+    const int first = stamp();
+    for (const json::object& bad : {json::object{{"lang", "de_1"}}, {{"difficulty", 11}}, {{"offer", "/!"}}}) {
+        EXPECT_EQ(Review(user, bad).status, 400) << bad;
+    }
+    server.RunJobs();
+    EXPECT_EQ(stamp(), first);
+
+    Review(user).Ok();
+    Review(user, {{"offer", "moonmine"}, {"country", "AT"}, {"difficulty", 7}}).Ok();
+    server.RunJobs();
+    EXPECT_GT(stamp(), first);
+    EXPECT_TRUE(user.Read("SurveyCenter/GroupsList/US/moonmine").is_null());
+    const auto group = FromJson<ReviewsGroup>(user.Read("SurveyCenter/GroupsList/DE/moonmine"));
+    EXPECT_EQ(
+        std::tuple(group.count, group.newCount, group.avgDifficulty, group.activityScore, group.activityScore_iOS),
+        std::tuple(2, 1, 5.5f, 0, 10));
+    const auto [id, lowest] = reviews().front();
+    EXPECT_EQ(lowest.tips, "Ask …");
+    EXPECT_EQ(lowest.relevantOrder, "DE_1500000000_1000000001");
+    EXPECT_NE(lowest.newestOrder, reviews().back().second.newestOrder);
+
+    const auto vote = [&](const QString& review, int value) {
+        return user.Call("voteReview", JsonObject({{"groupName", "moonmine"}, {"reviewId", review}, {"vote", value}}));
+    };
+    EXPECT_EQ(vote("none", 1), Refused("OPTION_NOT_AVAILABLE"));
+    for (const int value : {-1, 0, -1, 1, 1}) vote(id, value);
+    server.Advance(25h);
+    server.RunJobs();
+    const auto [topId, top] = reviews().back();
+    EXPECT_EQ(std::tuple(topId, top.likes, top.dislikes), std::tuple(id, 1, 0));
+
+    client.OperatorWrite("Private/Reviews/moonmine", nullptr);
+    server.Advance(25h);
+    server.RunJobs();
+    EXPECT_TRUE(reviews().empty());
+    EXPECT_TRUE(user.Read("SurveyCenter/GroupsList/DE/moonmine").is_null());
+}
+
+}  // namespace
