@@ -46,12 +46,14 @@ TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
     const int leastKills = Option("FAULT_KILLS", 8);
     const int leastCalls = Option("FAULT_CALLS", 4000);
 
+    std::vector<Move> moves = EarningMoves();
+    std::ranges::copy(SpendingMoves(), std::back_inserter(moves));
     std::deque<Player> players;
     std::atomic<bool> playing = true;
     const auto play = [&](Player& player) {
         player.SignUp();
         while (playing) {
-            AllMoves()[player.Below(AllMoves().size())](player);
+            moves[player.Below(moves.size())](player);
             player.Check();
         }
     };

@@ -46,14 +46,16 @@ public:
     int Below(size_t count) { return int(m_Choices() % count); }
     std::string NewName() { return 'n' + std::to_string(m_Choices()); }
     /// One of the map's entries that fit; nothing without one.
-    template <class T, class Fits>
-    std::optional<std::pair<QString, T>> AnyOf(const OrderedMap<T>& entries, Fits fits) {
+    template <class T, class Fits = bool (*)(const T&)>
+    std::optional<std::pair<QString, T>> AnyOf(
+        const OrderedMap<T>& entries, Fits fits = [](const T&) { return true; }) {
         std::vector<std::pair<QString, T>> fitting;
         for (const auto& entry : entries) {
             if (fits(entry.second)) fitting.push_back(entry);
         }
         return fitting.empty() ? std::nullopt : std::optional(fitting[Below(fitting.size())]);
     }
+    auto AnyChildOf(const std::string& path) { return AnyOf(FromJson<OrderedMap<json::value>>(Read(path))); }
     const json::object& Config() const { return table.content.Of(edition).serverConfig; }
 
     Table& table;
@@ -77,8 +79,11 @@ private:
     std::string m_IdToken;
 };
 
+/// Does one thing that a user or a sender would, and enters in the player's books what it was told.
 using Move = void (*)(Player&);
-/// Between them they use every function and every sender.
-const std::vector<Move>& AllMoves();
+
+// Between them they use every function and every sender. A move that is listed twice is made twice as often.
+std::vector<Move> EarningMoves();
+std::vector<Move> SpendingMoves();
 
 }  // namespace server

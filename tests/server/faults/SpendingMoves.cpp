@@ -1,51 +1,12 @@
-// Each move does one thing that a user or a sender would, and enters in the player's books what it was told.
-
 #include "core/records/CaseRules.h"
+#include "core/records/Giftcards.h"
+#include "core/records/MarketItem.h"
 #include "core/records/PayoutRules.h"
-#include "server/functions/TaskRewards.h"
-#include "server/postbacks/Postback.h"
+#include "core/records/Shops.h"
 #include "tests/server/faults/Player.h"
 
 namespace server {
 namespace {
-
-constexpr auto kAny = [](const auto&) { return true; };
-
-void FinishTask(Player& player) {
-    std::vector<std::string> providers;
-    for (const Sender& sender : AllSenders()) {
-        if (sender.receive == RecordTask) providers.push_back(sender.name.toStdString());
-    }
-    const std::string provider = providers[player.Below(providers.size())];
-    const std::string offer = player.NewName();
-    player.Postback("offerStarts", {{"provider", provider}, {"offer", offer}});
-    player.Call("getPendingOffers");
-    player.Call("getPromotedOffersList");
-    player.books.tasks += player.Postback(provider, {{"offer", offer}, {"coins", 1 + player.Below(20'000)}});
-}
-
-void ClaimTask(Player& player) {
-    const auto task = player.AnyOf(player.data.lastTasks, kAny);
-    if (!task || !player.Call("claimTaskReward", {{"task_id", ToJson(task->first)}})) return;
-    player.books.coins += task->second.coins;
-    --player.books.tasks;
-}
-
-void RedeemDesktopCode(Player& player) {
-    player.Postback("desktopCodes", {{"code", player.Call("createDesktopCode").value().at("code")}});
-    if (player.data.desktopCodeRedeemRewardClaimed > 0) return;
-    player.books.coins += Field<int>(player.Config(), "DesktopCodeRedeemReward");
-}
-
-void ReadMessages(Player& player) {
-    const std::string data = "Users/" + player.uid + "/data/";
-    player.AsOperator("PUT", data + "informations/a", {{"information", "Hello"}});
-    player.AsOperator("PUT", data + "questions/a", {{"question", "All well?"}});
-    player.AsOperator("PUT", data + "retentionReward", {{"instantReward", 50}, {"expirationTs", INT_MAX}});
-    player.Call("confirmUserInformation", {{"information_id", "a"}});
-    player.Call("answerUserQuestion", {{"question_id", "a"}});
-    if (player.Call("confirmRetentionBonusInfo")) player.books.coins += 50;
-}
 
 void OpenCase(Player& player) {
     const auto cases = Field<std::vector<CaseLogic>>(player.Config(), "Cases");
@@ -123,42 +84,46 @@ void WithdrawRobux(Player& player) {
     if (player.Call("robuxPayout", order)) ++player.table.deliveries;
 }
 
-void PlayQuiz(Player& player) {
-    player.Call("getQuizConfig");
-    for (const int progress : {1, 2, 3}) {
-        const auto answer = player.Call("reportQuizV2", {{"progress", progress}});
-        if (!answer) continue;
-        const QString card = Field<QString>(*answer, "acquiredReward");
-        player.books.coins += Field<int>(*answer, "acquiredReward", card.toInt());
-        player.books.prizes += card.startsWith('{');
-    }
+void Buy(Player& player, const char* function, int64_t price, json::object arguments) {
+    arguments["price"] = price;
+    if (!player.Call(function, std::move(arguments))) return;
+    player.books.coins -= int(price);
+    ++player.books.prizes;
 }
 
-void EnterRaffle(Player& player) {
-    const json::value listed = player.Read(EditionNodePath("Raffles", player.edition).toStdString());
-    const auto open =
-        player.AnyOf(FromJson<OrderedMap<Raffle>>(listed), [](const Raffle& each) { return !each.winner; });
-    const int amount = 1 + player.Below(3);
-    if (open && player.Call("buyRaffleTickets", JsonObject({{"raffle_id", open->first}, {"amount", amount}})))
-        player.books.coins -= amount * open->second.ticketCost;
+/// Everybody wants the same few listings.
+void BuySkin(Player& player) {
+    const auto listed = player.AnyChildOf("Market/SearchMetadata?first=4");
+    const auto listing = listed ? MarketListing::Parse(listed->second) : std::nullopt;
+    if (listing)
+        Buy(player, "purchaseMarketItem", listing->price,
+            JsonObject({{"itemHash", listed->first}, {"tradeLockTs", listing->lockTs}}));
 }
 
-void StartOverSometimes(Player& player) {
-    if (player.Below(8) > 0) return;
-    player.Call("removeAccount");
-    player.SignUp();
+void BuyRobux(Player& player) {
+    const auto shop = FromJson<RobuxShopConfig>(player.Read("RobuxShopConfig"));
+    Buy(player, "purchaseRobux", shop.CostOf(shop.minAmount), {{"amount", shop.minAmount}});
+}
+
+void BuyGiftcard(Player& player) {
+    const auto [id, value] = player.AnyChildOf("GiftcardShop/Roblox").value();
+    const auto card = FromJson<ShopGiftcard>(value);
+    if (card.data)
+        Buy(player, "purchaseGiftcard", card.data->price, JsonObject({{"serviceName", "Roblox"}, {"hash", id}}));
+}
+
+void BuyTickets(Player& player) {
+    const auto [id, raffle] = player.AnyChildOf(EditionNode("Raffles", player.edition).Text()).value();
+    const int amount = 1 + player.Below(5);
+    if (player.Call("buyRaffleTickets", JsonObject({{"raffle_id", id}, {"amount", amount}})))
+        player.books.coins -= amount * FromJson<Raffle>(raffle).ticketCost;
 }
 
 }  // namespace
 
-const std::vector<Move>& AllMoves() {
-    // Those listed twice are made twice as often.
-    static const std::vector<Move> moves = {
-        FinishTask,     FinishTask,    ClaimTask, ClaimTask,   ClaimTask,          RedeemDesktopCode,
-        ReadMessages,   OpenCase,      OpenCase,  OpenCase,    WithdrawSkin,       SellSkin,
-        RevealGiftcard, WithdrawRobux, PlayQuiz,  EnterRaffle, StartOverSometimes,
-    };
-    return moves;
+std::vector<Move> SpendingMoves() {
+    return {OpenCase,   OpenCase,     OpenCase, BuySkin,        BuyRobux,     BuyGiftcard,
+            BuyTickets, WithdrawSkin, SellSkin, RevealGiftcard, WithdrawRobux};
 }
 
 }  // namespace server
