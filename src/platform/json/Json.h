@@ -90,8 +90,8 @@ bool Read(const json::value& in, std::optional<T>& out) {
         out.reset();
         return true;
     }
-    T value{};
-    if (!Read(in, value)) return false;
+    std::optional<T> value(std::in_place);
+    if (!Read(in, *value)) return false;
     out = std::move(value);
     return true;
 }
