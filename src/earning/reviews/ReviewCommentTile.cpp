@@ -1,5 +1,7 @@
 #include "earning/reviews/ReviewCommentTile.h"
 
+#include <array>
+
 #include "core/analytics/Analytics.h"
 #include "core/backend/Functions.h"
 #include "core/backend/RemoteConfig.h"
@@ -12,8 +14,12 @@
 namespace {
 
 QString DurationText(int duration) {
-    if (duration < 0 || duration > 6) return "-";
-    return Translator::Translate("REVIEWS_DETAILS_TIME_VALUE_" + QString::number(duration));
+    static constexpr std::array kDurations{TTag::REVIEWS_DETAILS_TIME_VALUE_0, TTag::REVIEWS_DETAILS_TIME_VALUE_1,
+                                           TTag::REVIEWS_DETAILS_TIME_VALUE_2, TTag::REVIEWS_DETAILS_TIME_VALUE_3,
+                                           TTag::REVIEWS_DETAILS_TIME_VALUE_4, TTag::REVIEWS_DETAILS_TIME_VALUE_5,
+                                           TTag::REVIEWS_DETAILS_TIME_VALUE_6};
+    if (duration < 0 || duration >= int(kDurations.size())) return "-";
+    return Translator::Translate(kDurations[duration]);
 }
 
 const char* VoteEvent(int sent) {
