@@ -22,7 +22,9 @@ QStringList Placeholders(const QString& text) {
 }
 
 TEST(TextTablesTest, AllLanguagesHaveTheSameKeysAndPlaceholders) {
-    constexpr int kKeys = 563;
+#define COUNT_KEY(name) +1
+    constexpr int kKeys = 0 TEXT_KEYS(COUNT_KEY);
+#undef COUNT_KEY
     TextTable english;
     ReadTextTable(TableOf("English"), english);
 

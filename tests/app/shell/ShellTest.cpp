@@ -1,4 +1,6 @@
+#include "app/MainScene.h"
 #include "core/util/Scenes.h"
+#include "shell/home/HomeTab.h"
 #include "shell/navigation/PopupSwitch.h"
 #include "shell/navigation/TabSwitch.h"
 #include "shell/onboarding/IntroTutorial.h"
@@ -10,6 +12,7 @@
 #include "shell/profile/OptionsPopup.h"
 #include "shell/widgets/Coins.h"
 #include "tests/app/support/AppTest.h"
+#include "tests/app/support/DemoPrizes.h"
 #include "ui/Markup.h"
 
 using ShellTest = AppTest;
@@ -29,6 +32,43 @@ TEST_F(ShellTest, OnePopupIsOpenAtATimeAndALockedOneStaysShut) {
 
     PressBack();
     EXPECT_FALSE(PopupSwitch::IsAnyOpened());
+}
+
+TEST_F(ShellTest, TabsOpenByNameUnlessALockHoldsThem) {
+    SignIn();
+    EXPECT_EQ(TabSwitch::GetOpenedName(), "HomeTab");
+    EXPECT_EQ(Events("tabOpenedHomeTab").size(), 1u);
+
+    // The new tab counts as open at once, while the old one still fades.
+    TabSwitch::StaticOpen("QuizTab");
+    TabSwitch::StaticOpen("QuizTab");
+    EXPECT_EQ(TabSwitch::GetOpenedName(), "QuizTab");
+    EXPECT_TRUE(Find<HomeTab>().IsActive());
+    EXPECT_EQ(Events("tabOpenedQuizTab").size(), 2u);
+
+    TabSwitch::IsLocked = true;
+    TabSwitch::StaticOpen("HomeTab");
+    TabSwitch::IsLocked = false;
+    for (const char* unknown : {"CasesTab", "NoSuchTab", ""}) TabSwitch::StaticOpen(unknown);
+    Advance(1);
+    EXPECT_EQ(TabSwitch::GetOpenedName(), "QuizTab");
+    EXPECT_FALSE(Find<HomeTab>().IsActive());
+    EXPECT_EQ(Events("tabOpenedHomeTab").size(), 1u);
+    EXPECT_TRUE(Events("tabOpenedSkinsTab").empty());
+}
+
+TEST_F(ShellTest, TheProfileBadgeCountsThisEditionsReadyPrizes) {
+    SignIn();
+    for (const Item& prize : {DemoSkin("A"), DemoRobux(), DemoSkin("B")}) GivePrize(Server(), Uid(), prize);
+    Advance(0.1);
+    const NotificationDot& dot = *Find<MainScene>().profileDot();
+    EXPECT_TRUE(dot.lit());
+    EXPECT_EQ(dot.amount(), "2");
+
+    OptionsPopup::PopupLocked = true;
+    Advance(0.1);
+    EXPECT_FALSE(dot.lit());
+    EXPECT_EQ(dot.amount(), "2");
 }
 
 TEST_F(ShellTest, AVeryShortFirstFrameDoesNotCloseAnOpeningPopup) {
