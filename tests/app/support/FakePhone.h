@@ -12,10 +12,14 @@ struct FakeDevice : Device {
     bool vpn = false;
     QStringList installedApps;
     QString clipboard;
+    float musicVolume = 1;
+    bool hapticsWork = false;
 
     QStringList openedUrls;
     QStringList launchedApps;
-    int vibrations = 0;
+    /// Of each vibration, its length or its pattern.
+    QList<QList<int>> vibrations;
+    QStringList haptics;
 
     QString Model() const override { return "Test phone"; }
     QString OperatingSystem() const override { return "Test OS 1"; }
@@ -32,10 +36,13 @@ struct FakeDevice : Device {
     QString Clipboard() const override { return clipboard; }
     void SetClipboard(const QString& text) override { clipboard = text; }
     bool HasVibrator() const override { return true; }
-    void Vibrate(int) override { ++vibrations; }
-    void VibratePattern(const QList<int>&) override { ++vibrations; }
-    bool PerformHaptic(const QString&) override { return false; }
-    float MusicVolume() const override { return 1; }
+    void Vibrate(int milliseconds) override { vibrations << QList{milliseconds}; }
+    void VibratePattern(const QList<int>& milliseconds) override { vibrations << milliseconds; }
+    bool PerformHaptic(const QString& name) override {
+        if (hapticsWork) haptics << name;
+        return hapticsWork;
+    }
+    float MusicVolume() const override { return musicVolume; }
 };
 
 struct FakeAudio : Audio {
