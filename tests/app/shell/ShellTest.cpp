@@ -1,9 +1,11 @@
 #include "app/MainScene.h"
+#include "core/backend/RemoteConfig.h"
 #include "core/util/Scenes.h"
 #include "shell/home/HomeTab.h"
 #include "shell/navigation/PopupSwitch.h"
 #include "shell/navigation/TabSwitch.h"
 #include "shell/onboarding/IntroTutorial.h"
+#include "shell/onboarding/LoginScreen.h"
 #include "shell/onboarding/NoticePopups.h"
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
@@ -148,4 +150,26 @@ TEST(MarkupTest, OnlyOurOwnTagsAreObeyed) {
         {"</color><sprite=999>a", "a"},
     };
     for (const auto& [markup, html] : cases) EXPECT_EQ(MarkupToHtml(markup, 20, "#FFFFFF"), html);
+}
+
+TEST_F(ShellTest, TheSignInScreenNamesEachAttemptAndWarnsAGuestFirst) {
+    Launch();
+    Utils::SetTutorialCompleted();
+    Launch();
+    LoginScreen::LoginButton(LoginScreen::LoginPlatform::Apple);
+    LoginScreen::GuestButton();
+    Advance(1);
+    EXPECT_EQ(Events("loginAttemptAPPLE").size(), 1u);
+    EXPECT_EQ(PopupSwitch::GetOpenedName(), "GuestLoginPopup");
+    EXPECT_EQ(Uid(), "");
+
+    Find<GuestLoginPopup>().ContinueButton();
+    WaitForMainScene();
+    EXPECT_EQ(Events("loginAttemptANONYMOUS").size(), 1u);
+
+    AccountLockedPopup::SendMailButton();
+    EXPECT_EQ(device.openedUrls.value(0), "mailto:" + Utils::GetSupportEmail() + "?subject=%5B" +
+                                              SessionManager::GetUserID() +
+                                              "%5D+My+account+has+been+locked+and+this+is+an+error."
+                                              "&body=Your+explanation%3A+");
 }
