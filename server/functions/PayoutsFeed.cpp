@@ -26,8 +26,12 @@ Item PublicPartOf(const Item& item, const QString& id) {
 
 QString PublicNameOf(Transaction& tx, const QString& uid) {
     const QString name = tx.Profile(uid).displayName.simplified();
-    if (name.isEmpty() || name.contains('@') || name.contains('/')) return "User_" + uid.right(3);
+    if (name.isEmpty() || name.contains('@') || name.contains('/')) return AnonymousNameOf(uid);
     return QString::fromStdU32String(name.toStdU32String().substr(0, kLongestName));
+}
+
+QString AnonymousNameOf(const QString& uid) {
+    return "User_" + uid.right(3);
 }
 
 QString AddToFeed(Call& call, const Item& item) {

@@ -1,5 +1,6 @@
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/Prizes.h"
+#include "server/functions/Raffles.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/support/ServerProcess.h"
 
@@ -267,8 +268,15 @@ TEST_F(Payouts, RemovingAnAccountLeavesNothingOfItEvenDuringAPayout) {
     client.GiveCoins(user, 50);
     user.Call("createDesktopCode");
     client.Postback("ads", {{"id", "view"}, {"uid", user.uid}, {"placement", "Video"}}).Ok();
+    const auto face = R"({"displayName": "Alex Stone", "photoURL": "https://pictures.example/alex.png"})";
+    user.Send("PUT", "/v1/db/" + user.Node("userManaged"), face).Ok();
     client.OperatorWrite("Raffles/day", ToJson(Raffle{}));
-    client.OperatorWrite("RaffleTickets/day/" + user.uid, 3);
+    Raffle won;
+    server.Write([&](Transaction& tx) {
+        GiveRaffleTickets(tx, AppVariant::CSGO, "day", ToQString(user.uid), 3);
+        won.winner = PublicFaceOf(tx, ToQString(user.uid));
+    });
+    client.OperatorWrite("Raffles/won", ToJson(won));
     Withdraw(Give(kSkin));
     LiveClient live = user.Live();
     live.Listen(1, "LatestPayouts");
@@ -286,6 +294,11 @@ TEST_F(Payouts, RemovingAnAccountLeavesNothingOfItEvenDuringAPayout) {
           "DesktopCodes/users/" + user.uid, "RaffleTickets/day/" + user.uid, std::string("LatestPayouts")}) {
         EXPECT_TRUE(client.OperatorRead(node).is_null()) << node;
     }
+    const std::string raffles = JsonText(client.OperatorRead("Raffles"));
+    EXPECT_THAT(raffles, Not(HasSubstr("Alex")));
+    EXPECT_THAT(raffles, Not(HasSubstr("alex.png")));
+    EXPECT_EQ(client.OperatorRead("Raffles/day/previewInfo/participants"), 1);
+    EXPECT_EQ(client.OperatorRead("Raffles/won/winner/id"), json::value(user.uid));
     EXPECT_NE(client.SignIn("alex").uid, user.uid);
 }
 

@@ -157,6 +157,17 @@ TEST_F(PayoutTest, AFailedCallMakesEveryTileWait) {
     EXPECT_FALSE(InfiniteLoading::IsVisible());
 }
 
+TEST_F(PayoutTest, AnOfferIdStaysInsideItsAddress) {
+    serverOptions.functions = {{"itemPayout", [](server::Call&) { return json::object{{"offerid", "7?x=1#y/.."}}; }}};
+    SignInWithAddress();
+    Win(DemoSkin());
+    Withdraw();
+    WaitUntil([] { return InfoPopup::Get().isVisible(); });
+    InfoPopup::Get().GoButton1();
+    Advance(0.5);
+    EXPECT_THAT(device.openedUrls.value(0).toStdString(), testing::EndsWith("/tradeoffer/7%3Fx%3D1%23y%2F.."));
+}
+
 TEST_F(PayoutTest, AMarketItemIsNamedForItsPurchase) {
     Launch();
     auto& confirm = SellPurchaseConfirmPopup::Get();
