@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+namespace {
+
+/// Well beyond a view's next layout, even on a slow frame.
+constexpr double kRowLingerSeconds = 1;
+
+}  // namespace
+
 Component::~Component() {
     m_Routines.clear();
     DeleteChildren();
@@ -23,8 +30,23 @@ void Component::SetActive(bool active) {
 
 void Component::Destroy() {
     SetActive(false);
-    for (const auto& routine : m_Routines) routine->ended = true;
+    EndRoutines();
     deleteLater();
+}
+
+void Component::DestroyShownRow() {
+    SetActive(false);
+    EndRoutines();
+    Launch(DeleteAfterViewsLetGo(), false);
+}
+
+Routine Component::DeleteAfterViewsLetGo() {
+    co_await Seconds(kRowLingerSeconds);
+    deleteLater();
+}
+
+void Component::EndRoutines() {
+    for (const auto& routine : m_Routines) routine->ended = true;
 }
 
 RoutineHandle Component::Start(Routine routine) {

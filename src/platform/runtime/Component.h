@@ -37,6 +37,9 @@ public:
 
     /// Hides the component now and deletes it once nothing of it is running.
     void Destroy();
+    /// The same for the row of a list that a view shows. A view lets go of a removed row's delegate only at its next
+    /// layout, and until then the delegate still reads the row, so the object stays, hidden, a little longer.
+    void DestroyShownRow();
 
     /// Runs the routine up to its first wait. It ends, at the latest, with this component.
     RoutineHandle Start(Routine routine);
@@ -74,6 +77,8 @@ private:
     void RefreshShown();
     void StartOnce();
     RoutineHandle Launch(Routine routine, bool endsOnHide);
+    void EndRoutines();
+    Routine DeleteAfterViewsLetGo();
 
     bool m_Active = true;
     bool m_Shown = false;

@@ -112,7 +112,7 @@ public:
         beginRemoveRows({}, row, row);
         m_Items.erase(m_Items.begin() + row);
         endRemoveRows();
-        item.Destroy();
+        item.DestroyShownRow();
     }
 
     void Clear() {
