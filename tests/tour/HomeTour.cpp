@@ -11,6 +11,18 @@
 #include "tests/tour/support/Tour.h"
 
 TEST_P(Tour, Home) {
+    // A multi-step offer's rows lie one below the other, each holding its own text.
+    const auto expectStepsInTheirRows = [&] {
+        double bottom = 0;
+        for (int i = 0; Sees(QString("OfferStep#%1").arg(i)); ++i) {
+            QQuickItem& step = Item(QString("OfferStep#%1").arg(i));
+            const QRectF row = step.mapRectToScene({0, 0, step.width(), step.height()});
+            EXPECT_GE(row.top(), bottom) << "step " << i + 1;
+            EXPECT_LE(step.childrenRect().bottom(), step.height() + 1) << "step " << i + 1;
+            bottom = row.bottom();
+        }
+        return bottom > 0;
+    };
     SignInWithGoogle();
     GiveCoins(180);
     Shot("home", 3);
@@ -20,9 +32,11 @@ TEST_P(Tour, Home) {
 
     Tap("MainTiles/promotedOfferTile#1");
     Shot("home-offer-second");
+    EXPECT_EQ(expectStepsInTheirRows(), IsRobux());
     Tap("PromotedOfferPopup/ExitButton");
     Tap("MainTiles/promotedOfferTile");
     Shot("home-offer-first");
+    EXPECT_EQ(expectStepsInTheirRows(), !IsRobux());
     Tap("PromotedOfferPopup/ContinueButton");
     ASSERT_THAT(device.openedUrls, testing::SizeIs(1));
     Tap("PromotedOfferPopup/ExitButton");
