@@ -115,6 +115,12 @@ TEST_P(Tour, ProfileAndPayouts) {
     ScrollTo("HomePayouts");
     Shot("payouts-feed");
     EXPECT_EQ(Find<HomePayouts>().tiles()->Items().front()->statusText(), OptionsPopup::Get().nameText());
+
+    // A view lays a removal out only at its next frame. Were the row deleted first, its delegate would read null.
+    ComponentList<ItemFrame>& tiles = *Find<HomePayouts>().tiles();
+    tiles.Remove(*tiles.Items().front());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Shot("payouts-feed-less", 0);
     ScrollTo("MorePayoutsButton");
     Shot("payouts-feed-end");
     Tap("MorePayoutsButton");
