@@ -63,7 +63,7 @@ void QuizTab::QuestionAnswer(int index) {
 }
 
 Routine QuizTab::AnswerSequence(int row, QuizQuestion question) {
-    TabSwitch::IsLocked = true;
+    TabSwitch::IsLocked.Set(this, true);
     const bool correct = row == 0;
     co_await ShowVerdict(row);
 
@@ -77,7 +77,7 @@ Routine QuizTab::AnswerSequence(int row, QuizQuestion question) {
     }
     RecordAnswer(question.id, correct);
     co_await MoveOn(question, correct);
-    TabSwitch::IsLocked = false;
+    TabSwitch::IsLocked.Set(this, false);
 }
 
 Routine QuizTab::ShowVerdict(int row) {

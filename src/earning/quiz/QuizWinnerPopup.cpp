@@ -26,7 +26,10 @@ QuizCard CardOf(const QString& prize) {
 }  // namespace
 
 void QuizWinnerPopup::SetMilestoneLocks(bool locked) {
-    Coins::GlobalLock = OptionsPopup::PopupLocked = locked;
+    // Taken by the quiz tab and given back by either of them, so the hold is the milestone's, not an object's.
+    static const char milestone = 0;
+    Coins::GlobalLock.Set(&milestone, locked);
+    OptionsPopup::PopupLocked.Set(&milestone, locked);
 }
 
 void QuizWinnerPopup::Setup(const QString& acquiredReward, const QString& otherReward1, const QString& otherReward2,

@@ -64,6 +64,10 @@ Routine RaffleTile::Countdown() {
     }
 }
 
+RaffleTile::~RaffleTile() {
+    TabSwitch::IsLocked.Set(this, false);
+}
+
 void RaffleTile::OnTickets(const DatabaseEvent& event) {
     const auto tickets = ReadLogged<int>(event, "[RaffleTile] Got RaffleTicketsNode");
     if (!tickets) return;
@@ -75,7 +79,7 @@ void RaffleTile::OnTickets(const DatabaseEvent& event) {
 }
 
 Routine RaffleTile::TicketsAddition(int from, int to) {
-    TabSwitch::IsLocked = true;
+    TabSwitch::IsLocked.Set(this, true);
     co_await Until([] { return !PopupSwitch::IsAnyOpened(); });
     co_await Seconds(0.5);
 
@@ -88,7 +92,7 @@ Routine RaffleTile::TicketsAddition(int from, int to) {
         co_await Seconds(0.2);
     }
     co_await Seconds(0.25);
-    TabSwitch::IsLocked = false;
+    TabSwitch::IsLocked.Set(this, false);
 }
 
 void RaffleTile::OnWinner(const DatabaseEvent& event) {

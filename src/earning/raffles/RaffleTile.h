@@ -16,6 +16,8 @@ class RaffleTile : public Component {
 
 public:
     RaffleTile() { SetActive(false); }
+    /// A count that is cut short gives the tabs back.
+    ~RaffleTile() override;
 
     void Setup(const Raffle& raffle);
     /// Takes up the running raffle of that kind, unless it still has one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/FlowLock.h"
 #include "platform/runtime/ListModel.h"
 #include "shell/navigation/Tab.h"
 
@@ -10,9 +11,9 @@ class TabSwitch : public Component, public Singleton<TabSwitch> {
 
 public:
     /// A flow lock: while it is set no tab opens. It is released when the main scene unloads.
-    static inline bool IsLocked = false;
+    static inline FlowLock IsLocked;
 
-    ~TabSwitch() override { IsLocked = false; }
+    ~TabSwitch() override { IsLocked.FreeAll(); }
 
     template <class T>
     T& AddTab() {

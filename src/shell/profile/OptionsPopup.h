@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/FlowLock.h"
 #include "platform/runtime/ListModel.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/ErrorCooldown.h"
@@ -34,11 +35,11 @@ class OptionsPopup : public PopupController, public Singleton<OptionsPopup> {
 
 public:
     /// A flow lock: while it is set the profile stays shut. It is released when the main scene unloads.
-    static inline bool PopupLocked = false;
+    static inline FlowLock PopupLocked;
 
-    ~OptionsPopup() override { PopupLocked = false; }
+    ~OptionsPopup() override { PopupLocked.FreeAll(); }
 
-    bool IsLocked() const override { return PopupLocked; }
+    bool IsLocked() const override { return bool(PopupLocked); }
 
     /// Fills the popup from the user record, also while it is hidden.
     static void Setup();

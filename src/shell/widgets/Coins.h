@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/FlowLock.h"
 
 /// The coin counter. A fall of the balance shows at once; a rise is flown in.
 class Coins : public Component, public Singleton<Coins> {
@@ -9,9 +10,9 @@ class Coins : public Component, public Singleton<Coins> {
 
 public:
     /// A flow lock: while it is set the counter stands still. It is released when the main scene unloads.
-    static inline bool GlobalLock = false;
+    static inline FlowLock GlobalLock;
 
-    ~Coins() override { GlobalLock = false; }
+    ~Coins() override { GlobalLock.FreeAll(); }
 
     /// Shows the user record's balance at once.
     static void UpdateAmount();

@@ -100,7 +100,7 @@ private:
     void OfferRetry(const std::vector<Item>& preloadedCaseItems);
     Routine PlayOpening(CaseWin win, std::vector<Item> preloadedCaseItems);
     Routine FadePreparePanel();
-    static void SetFlowLocks(bool locked);
+    void SetFlowLocks(bool locked);
 
     // CasesResult.cpp
     void ShowResult(const CaseWin& win);

@@ -108,7 +108,7 @@ void Cases::PreloadAndOpen() {
 
 /// Lets the button show the failure, and then hands the screen back to the user.
 void Cases::FailOpening(Action then) {
-    const auto release = [then] {
+    const auto release = [this, then] {
         UIBlocker::Hide();
         SetFlowLocks(false);
         then();
@@ -179,5 +179,6 @@ Routine Cases::FadePreparePanel() {
 }
 
 void Cases::SetFlowLocks(bool locked) {
-    TabSwitch::IsLocked = OptionsPopup::PopupLocked = Coins::GlobalLock = locked;
+    for (FlowLock* lock : {&TabSwitch::IsLocked, &OptionsPopup::PopupLocked, &Coins::GlobalLock})
+        lock->Set(this, locked);
 }

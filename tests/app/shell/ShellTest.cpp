@@ -22,11 +22,11 @@ using ShellTest = AppTest;
 TEST_F(ShellTest, OnePopupIsOpenAtATimeAndALockedOneStaysShut) {
     SignIn();
     PopupSwitch::StaticOpen("AccountLockedPopup");
-    OptionsPopup::PopupLocked = true;
+    OptionsPopup::PopupLocked.Set(this, true);
     PopupSwitch::StaticOpen("OptionsPopup");
     EXPECT_EQ(PopupSwitch::GetOpenedName(), "AccountLockedPopup");
 
-    OptionsPopup::PopupLocked = false;
+    OptionsPopup::PopupLocked.Set(this, false);
     PopupSwitch::StaticOpen("OptionsPopup");
     WaitUntil([] { return !AccountLockedPopup::Get().IsActive(); });
     EXPECT_EQ(PopupSwitch::GetOpenedName(), "OptionsPopup");
@@ -48,15 +48,31 @@ TEST_F(ShellTest, TabsOpenByNameUnlessALockHoldsThem) {
     EXPECT_TRUE(Find<HomeTab>().IsActive());
     EXPECT_EQ(Events("tabOpenedQuizTab").size(), 2u);
 
-    TabSwitch::IsLocked = true;
+    TabSwitch::IsLocked.Set(this, true);
     TabSwitch::StaticOpen("HomeTab");
-    TabSwitch::IsLocked = false;
+    TabSwitch::IsLocked.Set(this, false);
     for (const char* unknown : {"CasesTab", "NoSuchTab", ""}) TabSwitch::StaticOpen(unknown);
     Advance(1);
     EXPECT_EQ(TabSwitch::GetOpenedName(), "QuizTab");
     EXPECT_FALSE(Find<HomeTab>().IsActive());
     EXPECT_EQ(Events("tabOpenedHomeTab").size(), 1u);
     EXPECT_TRUE(Events("tabOpenedSkinsTab").empty());
+}
+
+// Bought tickets that finish counting up while a case opens must not free the tabs under the opening.
+TEST_F(ShellTest, AFlowThatEndsGivesBackOnlyItsOwnHold) {
+    SignIn();
+    const char caseOpening = 0, ticketCount = 0;
+    TabSwitch::IsLocked.Set(&caseOpening, true);
+    TabSwitch::IsLocked.Set(&ticketCount, true);
+    TabSwitch::IsLocked.Set(&ticketCount, true);
+    TabSwitch::IsLocked.Set(&ticketCount, false);
+    TabSwitch::StaticOpen("QuizTab");
+    EXPECT_EQ(TabSwitch::GetOpenedName(), "HomeTab");
+
+    TabSwitch::IsLocked.Set(&caseOpening, false);
+    TabSwitch::StaticOpen("QuizTab");
+    EXPECT_EQ(TabSwitch::GetOpenedName(), "QuizTab");
 }
 
 TEST_F(ShellTest, TheProfileBadgeCountsThisEditionsReadyPrizes) {
@@ -67,7 +83,7 @@ TEST_F(ShellTest, TheProfileBadgeCountsThisEditionsReadyPrizes) {
     EXPECT_TRUE(dot.lit());
     EXPECT_EQ(dot.amount(), "2");
 
-    OptionsPopup::PopupLocked = true;
+    OptionsPopup::PopupLocked.Set(this, true);
     Advance(0.1);
     EXPECT_FALSE(dot.lit());
     EXPECT_EQ(dot.amount(), "2");
@@ -83,7 +99,7 @@ TEST_F(ShellTest, AVeryShortFirstFrameDoesNotCloseAnOpeningPopup) {
 
 TEST_F(ShellTest, SigningOutReleasesTheFlowLocks) {
     SignIn();
-    TabSwitch::IsLocked = OptionsPopup::PopupLocked = Coins::GlobalLock = true;
+    for (FlowLock* lock : {&TabSwitch::IsLocked, &OptionsPopup::PopupLocked, &Coins::GlobalLock}) lock->Set(this, true);
     SessionManager::LogOut();
     WaitUntil([] { return !Utils::IsMainSceneActive(); });
     EXPECT_FALSE(TabSwitch::IsLocked || OptionsPopup::PopupLocked || Coins::GlobalLock);

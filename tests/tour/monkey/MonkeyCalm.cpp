@@ -30,8 +30,8 @@ void Monkey::ExpectCalm() {
 QString Monkey::Unrest() {
     const std::pair<bool, const char*> signs[] = {
         {InfiniteLoading::IsVisible(), "the spinner is up"}, {UIBlocker::IsVisible(), "taps are blocked"},
-        {TabSwitch::IsLocked, "the tabs are locked"},        {OptionsPopup::PopupLocked, "the profile is locked"},
-        {Coins::GlobalLock, "the counter is locked"},        {Coins::IsParticleUpdating(), "coins are flying"},
+        {bool(TabSwitch::IsLocked), "the tabs are locked"},  {bool(OptionsPopup::PopupLocked), "the profile is locked"},
+        {bool(Coins::GlobalLock), "the counter is locked"},  {Coins::IsParticleUpdating(), "coins are flying"},
         {FrameLoop::Get().IsPaused(), "the app is paused"},
     };
     for (const auto& [holds, sign] : signs) {
