@@ -87,6 +87,8 @@ TEST_P(Tour, CommunityReviews) {
     Shot("community-reviews-group");
     Tap("FilterButton");
     Tap("ReviewsLanguagePopup/PL");
+    // The user's own language is chosen from the start; English brings enough reviews for a second page.
+    if (device.language != "English") Tap("ReviewsLanguagePopup/EN");
     Shot("community-reviews-languages");
     Tap("ReviewsLanguagePopup/ExitButton");
     Advance(1);
