@@ -58,7 +58,15 @@ PopupSheet {
     RafflePrizeName { prize: root.logic.prize }
 
     Paragraph { visible: !root.logic.selfWin; markup: Texts.GOOD_LUCK_NEXT_TIME }
-    PlainLabel { Layout.fillWidth: true; text: root.logic.winnerIdText; size: 20; color: Theme.muted; centered: true }
+    PlainLabel {
+        Layout.fillWidth: true
+        text: root.logic.winnerIdText
+        size: 20
+        color: Theme.muted
+        centered: true
+        // The font's contextual forms would draw the "x" of an id such as "w9x8" as a multiplication sign.
+        font.preferShaping: false
+    }
 
     footer: Button {
         objectName: "ContinueButton"
