@@ -38,11 +38,17 @@ bool CheckStringsMatch(QString search, QString option, bool toLower, bool trimNo
 std::string SearchForm(QStringView text) {
     std::string form;
     form.reserve(size_t(text.size()));
+    AppendSearchForm(form, text);
+    return form;
+}
+
+void AppendSearchForm(std::string& form, QStringView text) {
     for (const QChar each : text) {
-        const char16_t c = each.toLower().unicode();
+        // The market's thousands of names are nearly all ASCII, which needs no lookup.
+        char16_t c = each.unicode();
+        c = c >= 0x80 ? each.toLower().unicode() : c >= 'A' && c <= 'Z' ? char16_t(c + 'a' - 'A') : c;
         if ((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) form += char(c);
     }
-    return form;
 }
 
 }  // namespace Utils

@@ -15,5 +15,6 @@ QString FilterDisplayName(const QString& name);
 bool CheckStringsMatch(QString search, QString option, bool toLower, bool trimNonAlphaNumericalChars);
 /// What `CheckStringsMatch` compares with both switches on, for texts that are searched many times.
 std::string SearchForm(QStringView text);
+void AppendSearchForm(std::string& form, QStringView text);
 
 }  // namespace Utils

@@ -1,16 +1,26 @@
 #include "store/market/MarketTable.h"
 
+#include <functional>
+
 #include "core/text/Names.h"
 
 namespace {
 
-/// All that a search looks at, made ready once. No phrase holds a line break, so none matches across two texts.
-std::string SearchTextOf(const MarketItem& item) {
-    std::string text = Utils::SearchForm(item.marketTag);
-    for (const QString* part : {&item.weapon, &item.name, &item.type}) {
-        if (const std::string form = Utils::SearchForm(*part); text.find(form) == text.npos) text += '\n' + form;
+/// The texts that a search looks at, each in its search form. No phrase holds a line break, so none matches across
+/// two of them.
+void AddSearchText(std::string& texts, const MarketItem& item) {
+    const size_t start = texts.size();
+    for (const QString* part : {&item.marketTag, &item.weapon, &item.name, &item.type}) {
+        const size_t end = texts.size();
+        Utils::AppendSearchForm(texts, *part);
+        // Only a part that the texts so far do not hold yet adds anything to find.
+        const std::string_view form = std::string_view(texts).substr(end);
+        if (std::string_view(texts).substr(start, end - start).find(form) != std::string_view::npos) {
+            texts.resize(end);
+        } else {
+            texts += '\n';
+        }
     }
-    return text;
 }
 
 bool Passes(const MarketItem& item, const MarketSettingsData& settings, int now) {
@@ -26,6 +36,7 @@ MarketTable::MarketTable(MarketDictionary dictionary, const std::vector<MarketFe
     : m_HashesDic(std::move(dictionary)), m_FeaturedProductsList(featuredRules) {
     m_MarketItems.reserve(m_HashesDic.size());
     m_Indexes.reserve(qsizetype(m_HashesDic.size()));
+    m_SearchTextStarts.reserve(m_HashesDic.size());
 }
 
 void MarketTable::Apply(ChildEvent kind, const QString& hash, const json::value& metadata) {
@@ -48,7 +59,8 @@ void MarketTable::Apply(ChildEvent kind, const QString& hash, const json::value&
     if (!entry) {
         m_Indexes.insert(hash, int(m_MarketItems.size()));
         entry = &m_MarketItems.emplace_back(MarketItem(*info, *listing), false, hash);
-        entry->searchText = SearchTextOf(entry->item);
+        m_SearchTextStarts.push_back(m_SearchTexts.size());
+        AddSearchText(m_SearchTexts, entry->item);
     }
     entry->item.lockTs = listing->lockTs;
     entry->item.price = listing->price;
@@ -70,11 +82,11 @@ std::vector<int> MarketTable::Select(const MarketSettingsData& settings, int now
         quint64 key;
         int index;
     };
-    const std::string phrase = Utils::SearchForm(settings.searchPhrase);
+    const std::vector<char> matches = Matches(Utils::SearchForm(settings.searchPhrase));
     std::vector<Place> places;
     places.reserve(m_MarketItems.size());
     for (int index = 0; const Entry& entry : m_MarketItems) {
-        if (entry.listed && Passes(entry.item, settings, now) && entry.searchText.find(phrase) != phrase.npos)
+        if (matches[index] && entry.listed && Passes(entry.item, settings, now))
             places.push_back({SortKey(entry, settings.sortMode, now), index});
         ++index;
     }
@@ -83,6 +95,23 @@ std::vector<int> MarketTable::Select(const MarketSettingsData& settings, int now
     std::vector<int> indexes(places.size());
     std::ranges::transform(places, indexes.begin(), &Place::index);
     return indexes;
+}
+
+std::vector<char> MarketTable::Matches(const std::string& phrase) const {
+    if (phrase.empty()) return std::vector<char>(m_MarketItems.size(), true);
+    std::vector<char> matches(m_MarketItems.size(), false);
+    const std::boyer_moore_horspool_searcher searcher(phrase.begin(), phrase.end());
+    const auto end = m_SearchTexts.end();
+    size_t entry = 0;
+    for (auto from = m_SearchTexts.begin(); (from = std::search(from, end, searcher)) != end;) {
+        // Hits come in order, and the next one that counts is in a later entry.
+        const auto at = size_t(from - m_SearchTexts.begin());
+        while (entry + 1 < m_SearchTextStarts.size() && m_SearchTextStarts[entry + 1] <= at) ++entry;
+        matches[entry] = true;
+        if (entry + 1 == m_SearchTextStarts.size()) break;
+        from = m_SearchTexts.begin() + ptrdiff_t(m_SearchTextStarts[entry + 1]);
+    }
+    return matches;
 }
 
 /// The largest key comes first. The price takes the low 31 bits, and the featured rank those above.

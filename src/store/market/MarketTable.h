@@ -12,7 +12,6 @@ public:
         MarketItem item;
         bool listed = true;
         QString hash;
-        std::string searchText;
         /// Looked up once: a later price does not change it.
         mutable std::optional<const MarketFeaturedData*> featured;
     };
@@ -36,11 +35,17 @@ public:
     std::vector<int> Select(const MarketSettingsData& settings, int now) const;
 
 private:
+    /// For each entry, whether its search text holds the phrase.
+    std::vector<char> Matches(const std::string& phrase) const;
     quint64 SortKey(const Entry& entry, MarketSettingsData::SortMode mode, int now) const;
 
     MarketDictionary m_HashesDic;
     FeaturedRules m_FeaturedProductsList;
     std::vector<Entry> m_MarketItems;
+    // All that a search looks at, made ready once: the entries' texts one after another, each ended by a line break.
+    // One sweep through them is much quicker than a search in each.
+    std::string m_SearchTexts;
+    std::vector<size_t> m_SearchTextStarts;
     QHash<QString, int> m_Indexes;
     int m_ListedCount = 0;
 };

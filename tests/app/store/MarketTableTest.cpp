@@ -52,6 +52,7 @@ TEST(MarketTable, FiltersSearchesAndSorts) {
         {[](Data& data) { data.searchPhrase = "stattrak wasp p9 amber"; }, "a"},
         {[](Data& data) { data.searchPhrase = "sniper"; }, "d"},
         {[](Data& data) { data.searchPhrase = "worn sniper"; }, ""},
+        {[](Data& data) { data.searchPhrase = "pistol tusk"; }, ""},  // the end of one item and the start of the next
     };
     const MarketTable table = Table();
     for (const auto& [choose, expected] : rows) {
