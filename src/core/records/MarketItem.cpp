@@ -1,8 +1,10 @@
 #include "core/records/MarketItem.h"
 
+#include <array>
 #include <charconv>
 
 #include <QRegularExpression>
+#include <QStringMatcher>
 
 #include "core/records/SkinGrades.h"
 
@@ -12,6 +14,39 @@ constexpr QStringView kSeparator = u" | ";
 constexpr QStringView kSouvenir = u"Souvenir ";
 constexpr QStringView kStatTrak = u"StatTrak™ ";
 constexpr QStringView kGarbledStatTrak = u"StatTrak??? ";
+
+/// A part to look for in a market name, made ready once: the market holds thousands of names.
+struct Part {
+    QStringView text;
+    QStringMatcher matcher;
+
+    explicit Part(QStringView part) : text(part), matcher(part) {}
+    bool IsIn(const QString& name) const { return matcher.indexIn(name) >= 0; }
+};
+
+const Part& Separator() {
+    static const Part separator(kSeparator);
+    return separator;
+}
+
+const std::array<Part, 3>& Prefixes() {
+    static const std::array prefixes{Part(kSouvenir), Part(kStatTrak), Part(kGarbledStatTrak)};
+    return prefixes;
+}
+
+/// By the index of the condition: its name, and the ending that it gives a market name.
+struct Wear {
+    Part name;
+    QString suffix;
+};
+const std::vector<Wear>& Wears() {
+    static const std::vector<Wear> wears = [] {
+        std::vector<Wear> all;
+        for (const QString& name : Utils::GetAllConditions()) all.push_back({Part(name), " (" + name + ')'});
+        return all;
+    }();
+    return wears;
+}
 
 std::optional<int> ParseHex(std::string_view text) {
     int number = 0;
@@ -23,7 +58,7 @@ std::optional<int> ParseHex(std::string_view text) {
 /// A tag without a separator gets one after its year: "City 2021 | Legends Capsule".
 QString WithSeparator(QString tag) {
     static const QRegularExpression year("( [12][0-9]{3} )");
-    return tag.contains(kSeparator) ? tag : tag.replace(year, "\\1| ");
+    return Separator().IsIn(tag) ? tag : tag.replace(year, "\\1| ");
 }
 
 void RemoveAll(QString& text, QStringView part) {
@@ -31,7 +66,9 @@ void RemoveAll(QString& text, QStringView part) {
 }
 
 QString WithoutPrefixes(QString text) {
-    for (const QStringView prefix : {kSouvenir, kStatTrak, kGarbledStatTrak}) RemoveAll(text, prefix);
+    for (const Part& prefix : Prefixes()) {
+        if (prefix.IsIn(text)) RemoveAll(text, prefix.text);
+    }
     return text;
 }
 
@@ -60,14 +97,26 @@ MarketItem::MarketItem(const MarketHashInfo& hashInfo, MarketListing metadata)
       rarity(hashInfo.rarity),
       lockTs(metadata.lockTs),
       price(metadata.price),
-      stattrak(marketTag.startsWith(kStatTrak) || marketTag.startsWith(kGarbledStatTrak)),
-      souvenir(marketTag.startsWith(kSouvenir)) {
-    weapon = name.left(name.indexOf(kSeparator));
-    RemoveAll(name, weapon + kSeparator.toString());
-    for (const auto& [index, wear] : Utils::GetAllConditions().asKeyValueRange()) {
-        if (!marketTag.contains(wear)) continue;
-        if (condition < 0) condition = index;
-        RemoveAll(name, QString(" (" + wear + ')'));
+      // Each prefix begins with an "S", which is quicker to look at than the prefixes.
+      stattrak(marketTag.startsWith(u'S') &&
+               (marketTag.startsWith(kStatTrak) || marketTag.startsWith(kGarbledStatTrak))),
+      souvenir(marketTag.startsWith(u'S') && marketTag.startsWith(kSouvenir)) {
+    const qsizetype separator = Separator().matcher.indexIn(name);
+    weapon = name.left(separator);
+    if (separator < 0) {
+        RemoveAll(name, weapon + kSeparator.toString());
+    } else {
+        // The name begins with the weapon and the separator.
+        const QString whole = name;
+        name = whole.mid(separator + kSeparator.size());
+        RemoveAll(name, QStringView(whole).left(separator + kSeparator.size()));
+    }
+    for (int index = 0; const Wear& wear : Wears()) {
+        if (wear.name.IsIn(marketTag)) {
+            if (condition < 0) condition = index;
+            RemoveAll(name, wear.suffix);
+        }
+        ++index;
     }
 }
 

@@ -8,9 +8,9 @@
 #include <boost/json/parse.hpp>
 #include <boost/json/serialize.hpp>
 
-std::optional<json::value> ParseJson(std::string_view text) {
+std::optional<json::value> ParseJson(std::string_view text, json::storage_ptr storage) {
     json::error_code error;
-    json::value value = json::parse(text, error);
+    json::value value = json::parse(text, error, std::move(storage));
     if (error) return std::nullopt;
     return std::optional<json::value>(std::in_place, std::move(value));
 }

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 #include <boost/describe.hpp>
+#include <boost/json/monotonic_resource.hpp>
 #include <boost/json/value.hpp>
 #include <boost/mp11/algorithm.hpp>
 
@@ -29,8 +30,8 @@ inline QString ToQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.empty() ? "" : utf8.data(), qsizetype(utf8.size()));
 }
 
-/// Nothing when the text is not JSON, or nests more than 32 deep.
-std::optional<json::value> ParseJson(std::string_view text);
+/// Nothing when the text is not JSON, or nests more than 32 deep. The value takes its memory from `storage`.
+std::optional<json::value> ParseJson(std::string_view text, json::storage_ptr storage = {});
 std::string JsonText(const json::value& value);
 
 namespace json_codec {
@@ -202,7 +203,9 @@ T FromJson(const json::value& value, T fallback = {}) {
 
 template <class T>
 std::optional<T> TryFromJsonText(std::string_view text) {
-    const auto value = ParseJson(text);
+    // The tree lives only until it has been read, so it takes its memory in a few large blocks, freed at once.
+    json::monotonic_resource memory;
+    const auto value = ParseJson(text, &memory);
     return value ? TryFromJson<T>(*value) : std::nullopt;
 }
 
