@@ -64,8 +64,7 @@ PopupSheet {
         size: 20
         color: Theme.muted
         centered: true
-        // The font's contextual forms would draw the "x" of an id such as "w9x8" as a multiplication sign.
-        font.preferShaping: false
+        literalGlyphs: true
     }
 
     footer: Button {

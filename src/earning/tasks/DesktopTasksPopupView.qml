@@ -37,7 +37,7 @@ PopupSheet {
             radius: Theme.smallRadius
             color: Theme.ground
 
-            PlainLabel { anchors.fill: parent; text: root.logic.code; size: Theme.heroSize; font.letterSpacing: 12; bold: true; centered: true }
+            PlainLabel { anchors.fill: parent; text: root.logic.code; literalGlyphs: true; size: Theme.heroSize; font.letterSpacing: 12; bold: true; centered: true }
             Spinner { anchors.centerIn: parent; visible: root.logic.loading }
         }
         Paragraph { visible: true; markup: root.logic.timerText; size: Theme.captionSize }

@@ -50,5 +50,5 @@ PopupSheet {
         }
     }
 
-    footer: Paragraph { markup: root.logic.yourIdText; size: 20; fit: true }
+    footer: Paragraph { markup: root.logic.yourIdText; size: 20; fit: true; literalGlyphs: true }
 }

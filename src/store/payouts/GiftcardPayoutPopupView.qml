@@ -29,6 +29,7 @@ OverlayDialog {
             PlainLabel {
                 Layout.fillWidth: true
                 text: root.logic.code
+                literalGlyphs: true
                 size: 36
                 color: Theme.gold
                 bold: true
