@@ -13,10 +13,11 @@ ColumnLayout {
     spacing: 2
 
     ItemName { Layout.fillWidth: true; name: root.prize.skinName; size: 36 }
-    PlainLabel {
+    // A wear name, or the operator's own tag, which may be coloured.
+    RichLabel {
         Layout.fillWidth: true
-        visible: text !== ""
-        text: root.prize.skinCond
+        visible: markup !== ""
+        markup: root.prize.skinCond
         size: Theme.captionSize
         color: Theme.colorOr(root.prize.color, Theme.muted)
         bold: true
