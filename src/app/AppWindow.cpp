@@ -7,6 +7,7 @@
 #include <QQuickWindow>
 
 #include "app/App.h"
+#include "platform/runtime/FrameLoop.h"
 #include "ui/Edition.h"
 #include "ui/TintProvider.h"
 
@@ -23,6 +24,9 @@ AppWindow::AppWindow(App& app) {
     m_Engine.setInitialProperties({{"app", QVariant::fromValue(&app)}});
     m_Engine.load(QUrl("qrc:/qt/qml/Morvint/App/Main.qml"));
     if (!Window()) return;
+    QObject::connect(Window(), &QQuickWindow::frameSwapped, Window(), [] {
+        if (FrameLoop::instance) FrameLoop::instance->NoteDrawnFrame();
+    });
     Window()->setIcon(QPixmap(":/pictures/logo/" + Edition::Name().toLower() + ".svg"));
     Window()->show();
 }

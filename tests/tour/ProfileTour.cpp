@@ -116,9 +116,11 @@ TEST_P(Tour, ProfileAndPayouts) {
     Shot("payouts-feed");
     EXPECT_EQ(Find<HomePayouts>().tiles()->Items().front()->statusText(), OptionsPopup::Get().nameText());
 
-    // A view lays a removal out only at its next frame. Were the row deleted first, its delegate would read null.
+    // A view lays a removal out only as it draws. Were the row deleted first, however long the clock had run, its
+    // delegate would read null.
     ComponentList<ItemFrame>& tiles = *Find<HomePayouts>().tiles();
     tiles.Remove(*tiles.Items().front());
+    for (int frame = 0; frame < 120; ++frame) FrameLoop::Get().Step(1.0 / 60);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     Shot("payouts-feed-less", 0);
     ScrollTo("MorePayoutsButton");

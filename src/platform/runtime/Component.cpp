@@ -2,13 +2,6 @@
 
 #include <algorithm>
 
-namespace {
-
-/// Well beyond a view's next layout, even on a slow frame.
-constexpr double kRowLingerSeconds = 1;
-
-}  // namespace
-
 Component::~Component() {
     m_Routines.clear();
     DeleteChildren();
@@ -41,7 +34,9 @@ void Component::DestroyShownRow() {
 }
 
 Routine Component::DeleteAfterViewsLetGo() {
-    co_await Seconds(kRowLingerSeconds);
+    // A view lays the removal out as it draws its next frame, and deletes the delegate after it.
+    const qint64 drawn = FrameLoop::Get().DrawnFrames();
+    co_await Until([drawn] { return drawn == 0 || FrameLoop::Get().DrawnFrames() > drawn + 1; });
     deleteLater();
 }
 

@@ -38,7 +38,8 @@ public:
     /// Hides the component now and deletes it once nothing of it is running.
     void Destroy();
     /// The same for the row of a list that a view shows. A view lets go of a removed row's delegate only at its next
-    /// layout, and until then the delegate still reads the row, so the object stays, hidden, a little longer.
+    /// layout, and until then the delegate still reads the row, so the object stays, hidden, until two more frames
+    /// have been drawn.
     void DestroyShownRow();
 
     /// Runs the routine up to its first wait. It ends, at the latest, with this component.

@@ -29,6 +29,11 @@ public:
     void SetPaused(bool paused) { m_Paused = paused; }
     bool IsPaused() const { return m_Paused; }
 
+    /// Told by the window each time it has drawn. Views catch up with their models only when they draw.
+    void NoteDrawnFrame() { ++m_DrawnFrames; }
+    /// Zero while nothing is drawn, as in a test without a window.
+    qint64 DrawnFrames() const { return m_DrawnFrames; }
+
 private:
     friend class Component;
     friend class Time;
@@ -38,6 +43,7 @@ private:
     QElapsedTimer m_SinceRun;
     bool m_Paused = false;
     qint64 m_Frame = 0;
+    qint64 m_DrawnFrames = 0;
     double m_Now = 0;
     double m_Real = 0;
     float m_Delta = 0;
