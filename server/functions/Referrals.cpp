@@ -22,7 +22,7 @@ void AcceptInvite(Postback& postback) {
     if (IsBanned(tx, referrer)) Refuse("BANNED_REFERRER");
 
     invited.referrer = referrer;
-    if (!inviter.referralInfo) inviter.referralInfo.emplace();
+    if (!inviter.referralInfo) inviter.referralInfo = UserNode::Data::ReferralInfo{};
     ++inviter.referralInfo->users;
     tx.Credit(referrer, std::max(0, Field(edition.serverConfig, "ReferrerReward", 0)), "friendInvited");
     tx.Credit(uid, std::max(0, Field(edition.serverConfig, "ReceiverReward", 0)), "inviteAccepted");

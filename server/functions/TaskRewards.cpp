@@ -25,7 +25,7 @@ void CountForInviter(Call& call, const UserNode::Data::LastTask& task) {
     const QString inviter = call.User().referrer;
     if (inviter.isEmpty() || !call.tx.HasUser(inviter)) return;
     auto& info = call.tx.User(inviter).referralInfo;
-    if (!info) info.emplace();
+    if (!info) info = UserNode::Data::ReferralInfo{};
     info->coins = SaturatingSum(info->coins, task.coins);
     info->payoutUSD = std::min(info->payoutUSD + task.payoutUSD, std::numeric_limits<float>::max());
 }

@@ -145,7 +145,12 @@ private:
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : m_Writer(file), m_Readers([file] { return std::make_unique<sqlite::Connection>(file); }) {
+        : m_Writer(file), m_Readers([file] {
+              auto reader = std::make_unique<sqlite::Connection>(file);
+              // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
+              reader->RunScript("PRAGMA mmap_size = 1073741824");
+              return reader;
+          }) {
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -262144; PRAGMA wal_autocheckpoint = 16384");

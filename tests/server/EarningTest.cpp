@@ -1,3 +1,4 @@
+#include "server/Backend.h"
 #include "tests/server/ServerTest.h"
 
 using namespace std::chrono_literals;
@@ -116,6 +117,38 @@ TEST_F(Earning, OnlyTheLatestDesktopCodeWorksAndOnlyTheFirstEntryIsRewarded) {
 
     server.SetTime(Field(next, "validUntil", 0));
     EXPECT_EQ(Report("desktopCodes", {{"code", next.at("code")}}).status, 404);
+}
+
+TEST_F(Earning, WhatServesOnlyForAWhileIsPrunedOnceItHasEnded) {
+    const json::object code = user.Call("createDesktopCode", {}, {{"Idempotency-Key", "k"}});
+    Report("ads", {{"placement", "CaseForRewarded"}}).Ok();
+    Report("discordCodes", {{"code", "JOIN-1"}, {"discordId", "d1"}, {"tag", "d1"}}).Ok();
+    const std::string passing[] = {"System/Answers/" + user.uid,
+                                   "DesktopCodes/users/" + user.uid,
+                                   "Private/DesktopCodes/" + Field<QString>(code, "code").toStdString(),
+                                   "Private/AdViews/" + user.uid,
+                                   "Private/DiscordCodes/JOIN-1",
+                                   "System/Postbacks/ads",
+                                   "System/Postbacks/discordcodes"};
+    const auto left = [&] {
+        return server.GetBackend().Read([&](TreeReader& tree) {
+            std::vector<std::string> found;
+            for (const std::string& path : passing) {
+                if (tree.Exists(Path::Parse(path))) found.push_back(path);
+            }
+            return found;
+        });
+    };
+    EXPECT_THAT(left(), testing::ElementsAreArray(passing));
+
+    server.Advance(std::chrono::days(31));
+    server.RunJobs();
+    EXPECT_THAT(left(), testing::IsEmpty());
+    std::vector<std::string> expired;
+    server.GetBackend().store->Read([&](StoreReader& store) { expired = store.ExpiredPaths(server.Now(), 10); });
+    EXPECT_THAT(expired, testing::IsEmpty());
+    EXPECT_TRUE(server.GetBackend().Read(
+        [](TreeReader& tree) { return tree.Exists(Path::Parse("Private/DiscordMembers/d1")); }));
 }
 
 }  // namespace

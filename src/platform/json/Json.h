@@ -91,7 +91,8 @@ bool Read(const json::value& in, std::optional<T>& out) {
         out.reset();
         return true;
     }
-    std::optional<T> value(std::in_place);
+    // Not in place: clang takes a record nested in another for one that cannot be made without arguments.
+    std::optional<T> value = T{};
     if (!Read(in, *value)) return false;
     out = std::move(value);
     return true;

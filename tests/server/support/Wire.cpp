@@ -2,6 +2,7 @@
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <system_error>
 #include <unistd.h>
@@ -10,16 +11,33 @@
 
 namespace server {
 
+namespace {
+
+constexpr int kPatienceSeconds = 30;
+
+/// Zero, or why not. A signal, such as the fuzzer's timer, does not stop the connection: it goes on without us.
+int Connect(int socket, uint16_t port) {
+    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return 0;
+    if (errno != EINTR) return errno;
+    pollfd connection{.fd = socket, .events = POLLOUT};
+    const int ready = TEMP_FAILURE_RETRY(poll(&connection, 1, kPatienceSeconds * 1000));
+    if (ready <= 0) return ready == 0 ? ETIMEDOUT : errno;
+    int error = 0;
+    socklen_t size = sizeof error;
+    return getsockopt(socket, SOL_SOCKET, SO_ERROR, &error, &size) == 0 ? error : errno;
+}
+
+}  // namespace
+
 TcpClient::TcpClient(uint16_t port) : m_Socket(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
-    const timeval patience{.tv_sec = 30};
+    const timeval patience{.tv_sec = kPatienceSeconds};
     const int on = 1;
     setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
     setsockopt(m_Socket, SOL_SOCKET, SO_SNDTIMEO, &patience, sizeof patience);
     setsockopt(m_Socket, IPPROTO_TCP, TCP_NODELAY, &on, sizeof on);
 
-    const sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(port), .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    if (connect(m_Socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        const int error = errno;
+    if (const int error = Connect(m_Socket, port); error != 0) {
         close(m_Socket);
         throw std::system_error(error, std::generic_category(), "Cannot connect to the server");
     }
