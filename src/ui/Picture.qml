@@ -8,5 +8,7 @@ Image {
     source: name ? "qrc:/pictures/" + name + ".svg" : ""
     sourceSize: Qt.size(size, size)
     fillMode: Image.PreserveAspectFit
+    // Drawn off the main thread, so that a screen full of pictures shows without waiting for them.
+    asynchronous: true
     Accessible.ignored: true
 }
