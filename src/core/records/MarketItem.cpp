@@ -97,15 +97,12 @@ MarketItem::MarketItem(const MarketHashInfo& hashInfo, MarketListing metadata)
       rarity(hashInfo.rarity),
       lockTs(metadata.lockTs),
       price(metadata.price),
-      // Each prefix begins with an "S", which is quicker to look at than the prefixes.
-      stattrak(marketTag.startsWith(u'S') &&
-               (marketTag.startsWith(kStatTrak) || marketTag.startsWith(kGarbledStatTrak))),
-      souvenir(marketTag.startsWith(u'S') && marketTag.startsWith(kSouvenir)) {
+      stattrak(marketTag.startsWith(kStatTrak) || marketTag.startsWith(kGarbledStatTrak)),
+      souvenir(marketTag.startsWith(kSouvenir)) {
+    // Without a separator the whole name is the weapon's, and nothing is taken from it.
     const qsizetype separator = Separator().matcher.indexIn(name);
     weapon = name.left(separator);
-    if (separator < 0) {
-        RemoveAll(name, weapon + kSeparator.toString());
-    } else {
+    if (separator >= 0) {
         // The name begins with the weapon and the separator.
         const QString whole = name;
         name = whole.mid(separator + kSeparator.size());
