@@ -15,6 +15,12 @@ using namespace std::chrono_literals;
 constexpr auto kRetryPause = 100ms;
 constexpr auto kWaitForFirstCall = 10s;
 
+/// The token is checked outside the transaction, which keeps the writer free for the work that must be in it. A call
+/// that was let in just before its token ended is one that came a little earlier.
+QString SignedInUser(Backend& backend, std::string_view idToken) {
+    return backend.Read([&](TreeReader& tree) { return Authenticate(tree, idToken, backend.Now()).uid; });
+}
+
 /// One call, from its arrival to its answer. It may take several transactions, when it has to wait.
 class Run : public std::enable_shared_from_this<Run> {
 public:
@@ -22,6 +28,7 @@ public:
         : m_Backend(backend),
           m_Invocation(std::move(invocation)),
           m_Function(FindFunction(backend, m_Invocation.name)),
+          m_Uid(SignedInUser(backend, m_Invocation.idToken)),
           m_Edition(EditionOf(m_Invocation.args)),
           m_Remembered(m_Invocation.idempotencyKey, m_Function.name, m_Invocation.args),
           m_Respond(std::move(respond)) {}
@@ -36,25 +43,24 @@ private:
     using Outcome = std::variant<TryAgain, std::string, Reservation>;
 
     Outcome Attempt(Transaction& tx) {
-        const QString uid = Authenticate(tx, m_Invocation.idToken, tx.Now()).uid;
-        if (const auto first = m_Remembered.Find(tx, uid)) {
+        if (const auto first = m_Remembered.Find(tx, m_Uid)) {
             if (!first->answer.isEmpty()) return first->answer.toStdString();
             if (MayWait(kWaitForFirstCall)) return TryAgain();
             throw Unavailable("The first call with this Idempotency-Key is not finished yet");
         }
 
-        Outcome outcome = RunFunction(tx, uid);
-        if (std::holds_alternative<Reservation>(outcome)) m_Remembered.StorePending(tx, uid);
+        Outcome outcome = RunFunction(tx);
+        if (std::holds_alternative<Reservation>(outcome)) m_Remembered.StorePending(tx, m_Uid);
         if (const auto* answer = std::get_if<std::string>(&outcome); answer && !m_Function.readsOnly) {
-            m_Remembered.Store(tx, uid, *answer);
+            m_Remembered.Store(tx, m_Uid, *answer);
         }
         return outcome;
     }
 
-    Outcome RunFunction(Transaction& tx, const QString& uid) {
+    Outcome RunFunction(Transaction& tx) {
         try {
-            if (IsBanned(tx, uid)) Refuse("ACCOUNT_BANNED");
-            const Caller caller{uid, tx.User(uid).identities, m_Invocation.ip, m_Invocation.country};
+            if (IsBanned(tx, m_Uid)) Refuse("ACCOUNT_BANNED");
+            const Caller caller{m_Uid, tx.User(m_Uid).identities, m_Invocation.ip, m_Invocation.country};
             Call call{m_Backend, tx, m_Function.name, caller, m_Invocation.args, m_Edition};
             const json::object answer = m_Function.run(call);
             if (call.handedOver) return m_Backend.reservations.Open(call, m_Invocation.idempotencyKey);
@@ -86,6 +92,7 @@ private:
     Backend& m_Backend;
     const Invocation m_Invocation;
     const Function& m_Function;
+    const QString m_Uid;
     const AppVariant m_Edition;
     const RememberedAnswer m_Remembered;
     Respond m_Respond;

@@ -1,5 +1,7 @@
 #include "server/storage/Sqlite.h"
 
+#include <algorithm>
+
 #include <sqlite3.h>
 
 #include "server/base/Errors.h"
@@ -16,6 +18,15 @@ constexpr int kBusyTimeoutMs = 10'000;
 /// SQLite reads a null pointer as NULL, and an empty view may have one.
 const char* Data(std::string_view bytes) {
     return bytes.empty() ? "" : bytes.data();
+}
+
+/// Counting every allocation takes a lock that all connections share, and nothing here reads the counts.
+void ConfigureOnce() {
+    static const bool configured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        return true;
+    }();
+    (void)configured;
 }
 
 }  // namespace
@@ -56,6 +67,7 @@ void Rows::Check(int result) const {
 }
 
 Connection::Connection(const std::filesystem::path& file) : m_Database(nullptr, sqlite3_close) {
+    ConfigureOnce();
     sqlite3* database = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
@@ -72,6 +84,24 @@ int64_t Connection::QueryInteger(const char* sql) {
 
 void Connection::RunScript(const std::string& sql) {
     if (sqlite3_exec(m_Database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(m_Database.get());
+}
+
+int Connection::Checkpoint() {
+    int pages = 0;
+    const int result = sqlite3_wal_checkpoint_v2(m_Database.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, &pages, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(m_Database.get());
+    return std::max(0, pages);
+}
+
+void Connection::OnCommit(std::function<void(int pages)> committed) {
+    m_Committed = std::move(committed);
+    sqlite3_wal_hook(
+        m_Database.get(),
+        [](void* connection, sqlite3*, const char*, int pages) {
+            static_cast<Connection*>(connection)->m_Committed(pages);
+            return SQLITE_OK;
+        },
+        this);
 }
 
 sqlite3_stmt* Connection::Prepared(const char* sql) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -59,6 +60,13 @@ public:
     int64_t QueryInteger(const char* sql);
     void RunScript(const std::string& sql);
 
+    /// Copies what the write-ahead log holds into the database, as far as readers allow, without waiting for anyone,
+    /// and answers the log's length in pages.
+    int Checkpoint();
+    /// Calls `committed` with the log's length in pages after each commit of this connection. It takes the place of
+    /// the automatic checkpoint.
+    void OnCommit(std::function<void(int pages)> committed);
+
     /// Runs `body` between `begin` and COMMIT, and rolls back when either throws.
     template <class Body>
     void InTransaction(const char* begin, const Body& body) {
@@ -76,6 +84,7 @@ private:
     sqlite3_stmt* Prepared(const char* sql);
     void RollBack() noexcept;
 
+    std::function<void(int)> m_Committed;
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> m_Database;
     std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)>> m_Statements;
 };

@@ -1,6 +1,11 @@
 #include "server/storage/SqliteStore.h"
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include "server/base/Errors.h"
+#include "server/base/Log.h"
 #include "server/storage/SqlStores.h"
 #include "server/storage/Sqlite.h"
 
@@ -142,6 +147,67 @@ private:
     sqlite::Connection& m_Db;
 };
 
+/// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
+/// Only a checkpoint that reaches the end of the log lets the next transaction start it again from the beginning, and
+/// the log grows while this thread copies: so the writer copies the rest, which is short, between its transactions.
+class Checkpointer {
+public:
+    explicit Checkpointer(const std::filesystem::path& file) : m_Db(file) {
+        // A connection takes up the log only once it has looked at the database.
+        m_Db.RunScript("PRAGMA journal_mode = WAL");
+        m_Thread = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    }
+    ~Checkpointer() {
+        m_Thread.request_stop();
+        m_Thread.join();
+    }
+
+    /// Takes the length of the log after a commit, on the writer's thread.
+    void Committed(sqlite::Connection& writer, int pages) {
+        const std::lock_guard lock(m_Mutex);
+        if (pages < kPagesBeforeCopying) {
+            // Once all of it was copied, the log starts again from the beginning.
+            if (m_State == State::Copied) m_State = State::Idle;
+        } else if (m_State == State::Copied || pages >= kPagesThatTheWriterCopies) {
+            m_State = State::Idle;
+            writer.Checkpoint();
+        } else if (m_State == State::Idle) {
+            m_State = State::Due;
+            m_Wake.notify_one();
+        }
+    }
+
+private:
+    static constexpr int kPagesBeforeCopying = 16384;
+    static constexpr int kPagesThatTheWriterCopies = 8 * kPagesBeforeCopying;
+    static constexpr int kPagesLeftToTheWriter = 256;
+
+    enum class State { Idle, Due, Copied };
+
+    void Run(const std::stop_token& stop) {
+        std::unique_lock lock(m_Mutex);
+        while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due; })) {
+            lock.unlock();
+            try {
+                // What was committed during a pass is copied by the next, until little is left for the writer.
+                for (int length = m_Db.Checkpoint(), grown = 0; !stop.stop_requested(); length += grown) {
+                    if ((grown = m_Db.Checkpoint() - length) < kPagesLeftToTheWriter) break;
+                }
+            } catch (const StoreError& error) {
+                Log(std::string("A checkpoint failed: ") + error.what());
+            }
+            lock.lock();
+            if (m_State == State::Due) m_State = State::Copied;
+        }
+    }
+
+    sqlite::Connection m_Db;
+    std::mutex m_Mutex;
+    std::condition_variable_any m_Wake;
+    State m_State = State::Idle;
+    std::jthread m_Thread;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
@@ -153,8 +219,10 @@ public:
           }) {
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
-            "PRAGMA cache_size = -262144; PRAGMA wal_autocheckpoint = 16384");
+            "PRAGMA cache_size = -262144");
         Migrate(m_Writer);
+        m_Checkpointer = std::make_unique<Checkpointer>(file);
+        m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override {
@@ -171,6 +239,7 @@ public:
 private:
     sqlite::Connection m_Writer;
     ConnectionPool<sqlite::Connection> m_Readers;
+    std::unique_ptr<Checkpointer> m_Checkpointer;
 };
 
 }  // namespace
