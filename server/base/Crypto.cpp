@@ -1,9 +1,12 @@
 #include "server/base/Crypto.h"
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include <QByteArray>
 #include <openssl/core_names.h>
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -92,7 +95,20 @@ bool SameSecret(std::string_view a, std::string_view b) {
 }
 
 void FillWithSecureRandom(std::span<unsigned char> bytes) {
-    Check(RAND_bytes(bytes.data(), int(bytes.size())) == 1, "make random bytes");
+    // Each call to the generator costs far more than a draw's eight bytes, so small requests share a pool. Bytes
+    // handed out are wiped from it.
+    constexpr size_t kPool = 1024;
+    thread_local std::array<unsigned char, kPool> pool;
+    thread_local size_t left = 0;
+    if (bytes.size() > kPool / 16) return Check(RAND_bytes(bytes.data(), int(bytes.size())) == 1, "make random bytes");
+    if (left < bytes.size()) {
+        Check(RAND_bytes(pool.data(), int(kPool)) == 1, "make random bytes");
+        left = kPool;
+    }
+    unsigned char* const taken = pool.data() + kPool - left;
+    std::copy_n(taken, bytes.size(), bytes.data());
+    OPENSSL_cleanse(taken, bytes.size());
+    left -= bytes.size();
 }
 
 SigningKey::SigningKey(EVP_PKEY* key) : m_Key(key, EVP_PKEY_free) {
