@@ -62,8 +62,7 @@ void ImageLoader::Show(const QImage& picture, bool loading) {
 
 QSize ImageLoader::DrawnSize() const {
     if (m_Picture.isNull() || size().isEmpty()) return {};
-    return m_Picture.size().scaled(size().toSize(),
-                                   m_Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+    return m_Picture.size().scaled(size().toSize(), m_Crop ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
 }
 
 /// Brings back the picture in the size it was loaded, without the spinner, for a larger drawing.
