@@ -30,17 +30,10 @@ Pressable {
             GradientStop { position: 1; color: Qt.darker(root.color, 1.55) }
         }
     }
-    // Only the face of its type is made.
     contentItem: Item {
-        Loader {
-            anchors.fill: parent
-            active: root.wanted
-            sourceComponent: root.isCase ? caseFace : root.isOffer ? offerFace : root.isVideo ? videoFace : pictureFace
-        }
+        CaseFace { anchors.fill: parent; visible: root.isCase; tile: root.logic }
+        OfferFace { anchors.fill: parent; visible: root.isOffer; tile: root.logic }
+        VideoFace { anchors.fill: parent; visible: root.isVideo; tile: root.logic }
+        PictureFace { anchors.fill: parent; visible: !root.wide && !root.isOffer; tile: root.logic; stacked: root.width < 260 }
     }
-
-    Component { id: caseFace; CaseFace { tile: root.logic } }
-    Component { id: offerFace; OfferFace { tile: root.logic } }
-    Component { id: videoFace; VideoFace { tile: root.logic } }
-    Component { id: pictureFace; PictureFace { tile: root.logic; stacked: root.width < 260 } }
 }
