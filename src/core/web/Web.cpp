@@ -75,7 +75,7 @@ void Web::LoadPicture(const QString& shortUrl, qint64 maximumCacheTime, Completi
                       const QString& mipMapName) {
     const QString url = Utils::UncompressURL(shortUrl);
     if (!IsLoadable(url)) return done(false, {}, kInvalidUrl);
-    if (const QImage known = m_Pictures.value(url); !known.isNull()) return done(true, known, kOk);
+    if (const QImage known = KnownPicture(url); !known.isNull()) return done(true, known, kOk);
 
     if (!mipMapName.isEmpty()) {
         const QImage standIn = LoadBuiltInPicture(Fill(MIPMAPS_DIR_PATH, Utils::MD5(mipMapName)));
@@ -84,7 +84,7 @@ void Web::LoadPicture(const QString& shortUrl, qint64 maximumCacheTime, Completi
     if (url.startsWith(kResourcesScheme)) {
         const QImage picture = LoadBuiltInPicture(url.sliced(kResourcesScheme.size()));
         if (picture.isNull()) return done(false, {}, kNoSuchPicture);
-        m_Pictures.insert(url, picture);
+        KeepPicture(url, picture);
         return done(true, picture, kOk);
     }
     const auto enqueue = [this, url, done](const RawWebResponse& response) {
@@ -116,14 +116,23 @@ void Web::Request(const QString& url, qint64 maximumCacheTime, RawCompletion don
 
 void Web::Decode(const Download& download) {
     // Of two loads of one address that overlap, the first picture stays.
-    QImage picture = m_Pictures.value(download.url);
+    QImage picture = KnownPicture(download.url);
     if (picture.isNull()) picture = DecodePicture(download.response.downloadedData);
     if (picture.isNull()) {
         m_Files.Remove(download.url);
         return download.done(false, {}, kUnreadable);
     }
-    m_Pictures.insert(download.url, picture);
+    KeepPicture(download.url, picture);
     download.done(true, picture, download.response.responseCode);
+}
+
+QImage Web::KnownPicture(const QString& url) const {
+    const QImage* known = m_Pictures.object(url);
+    return known ? *known : QImage();
+}
+
+void Web::KeepPicture(const QString& url, const QImage& picture) {
+    m_Pictures.insert(url, new QImage(picture), qMax(1, int(picture.sizeInBytes() / 1024)));
 }
 
 void Web::Discard(const QString& shortUrl) {

@@ -2,13 +2,13 @@
 
 #include <deque>
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 
 #include "core/records/Json.h"
 #include "core/web/FileCache.h"
 
-/// Loads pictures, texts and JSON from the web, through a file cache; pictures also stay in memory for the run.
+/// Loads pictures, texts and JSON from the web, through a file cache; the pictures last used also stay in memory.
 ///
 /// `maximumCacheTime` is the age in seconds up to which a cached file serves. Whatever needs no download or decoding is
 /// answered inside the call. The code is the HTTP status, 0 without an answer, or one of those below.
@@ -26,6 +26,8 @@ public:
     static constexpr auto MIPMAPS_DIR_PATH = "WebMipMaps/[1]";
     static constexpr qint64 CACHE_MAX_SIZE = 83'886'080;
     static constexpr int LOAD_IMAGE_FRAMES_COUNT = 5;
+    /// Decoded pictures kept beside those that views hold; one that falls out is read again from the file cache.
+    static constexpr int PICTURES_MEMORY_KIB = 6 * 1024;
 
     Web();
 
@@ -83,7 +85,10 @@ private:
     void Discard(const QString& shortUrl);
 
     FileCache& m_Files;
-    QHash<QString, QImage> m_Pictures;
+    QImage KnownPicture(const QString& url) const;
+    void KeepPicture(const QString& url, const QImage& picture);
+
+    QCache<QString, QImage> m_Pictures{PICTURES_MEMORY_KIB};
     std::deque<Download> m_AwaitingTexturesToLoad;
     double m_LatestLoadImageCallTime = 0;
 };

@@ -30,10 +30,20 @@ Pressable {
             GradientStop { position: 1; color: Qt.darker(root.color, 1.55) }
         }
     }
-    contentItem: Item {
-        CaseFace { anchors.fill: parent; visible: root.isCase; tile: root.logic }
-        OfferFace { anchors.fill: parent; visible: root.isOffer; tile: root.logic }
-        VideoFace { anchors.fill: parent; visible: root.isVideo; tile: root.logic }
-        PictureFace { anchors.fill: parent; visible: !root.wide && !root.isOffer; tile: root.logic; stacked: root.width < 260 }
+    // Only the face of the tile's type is made, and none for a tile that is not shown.
+    contentItem: Loader {
+        id: face
+
+        readonly property string name: !root.wanted ? "" : root.isCase ? "CaseFace" : root.isOffer ? "OfferFace" : root.isVideo ? "VideoFace" : "PictureFace"
+
+        function make() {
+            if (name === "") return setSource("");
+            const properties = {tile: root.logic};
+            if (name === "PictureFace") properties.stacked = Qt.binding(() => root.width < 260);
+            setSource(name + ".qml", properties);
+        }
+
+        onNameChanged: make()
+        Component.onCompleted: make()
     }
 }

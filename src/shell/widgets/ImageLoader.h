@@ -5,7 +5,8 @@
 #include <QtQml/qqmlregistration.h>
 
 /// Loads the picture at an address and draws it, keeping its proportions. Views use it through WebImage.
-/// It loads only while it is visible, and tries a failed address again each time it is shown.
+/// It loads only while it is visible, and tries a failed address again each time it is shown. Once drawn it keeps the
+/// picture only in the size it is drawn, and loads it again when it is to be drawn larger.
 class ImageLoader : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -32,7 +33,7 @@ public:
     void SetURL(const QString& url);
     bool IsLoading() const { return m_DownloadProcessing; }
     bool IsReady() const { return !m_Picture.isNull(); }
-    qreal Aspect() const { return IsReady() ? qreal(m_Picture.width()) / m_Picture.height() : 0; }
+    qreal Aspect() const { return m_Aspect; }
 
     void paint(QPainter* painter) override;
 
@@ -43,10 +44,13 @@ Q_SIGNALS:
 
 protected:
     void componentComplete() override;
+    void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
 
 private:
     void Download();
     void Show(const QImage& picture, bool loading);
+    QSize DrawnSize() const;
+    void Restore();
 
     QString m_URL;
     QString m_ActualURL;
@@ -58,4 +62,8 @@ private:
     qreal m_Radius = 0;
     bool m_DownloadProcessing = false;
     QImage m_Picture;
+    qreal m_Aspect = 0;
+    /// Whether m_Picture is smaller than the one loaded.
+    bool m_Reduced = false;
+    bool m_Restoring = false;
 };
