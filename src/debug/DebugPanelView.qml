@@ -20,5 +20,16 @@ Item {
         text: "Debug panel"
         onClicked: root.logic.Open()
     }
-    DebugOptionsPage { anchors.fill: parent; visible: root.logic.opened; panel: root.logic }
+    // Built when first opened, since most runs never open it, and kept from then on.
+    Loader {
+        id: page
+        anchors.fill: parent
+        active: root.logic.opened
+        visible: root.logic.opened
+        sourceComponent: DebugOptionsPage { panel: root.logic }
+    }
+    Connections {
+        target: root.logic
+        function onOpenedChanged() { if (root.logic.opened) page.active = true; }
+    }
 }
