@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Morvint.Ui
 import Morvint.Debug
@@ -22,15 +21,12 @@ Item {
         onClicked: root.logic.Open()
     }
     // Built when first opened, since most runs never open it, and kept from then on.
-    Loader {
-        id: page
-        anchors.fill: parent
-        active: root.logic.opened
-        visible: root.logic.opened
-        sourceComponent: DebugOptionsPage { panel: root.logic }
-    }
+    Loader { id: page; anchors.fill: parent; visible: root.logic.opened }
     Connections {
         target: root.logic
-        function onOpenedChanged() { if (root.logic.opened) page.active = true; }
+        function onOpenedChanged() {
+            if (root.logic.opened && page.status === Loader.Null)
+                page.setSource("DebugOptionsPage.qml", {panel: root.logic});
+        }
     }
 }
