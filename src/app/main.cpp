@@ -1,5 +1,7 @@
 #include <cstdio>
+#include <thread>
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 
 #include "app/AppWindow.h"
@@ -32,6 +34,8 @@ int main(int argc, char** argv) {
 
     AppWindow::PrepareProcess();
     const QGuiApplication application(argc, argv);
+    // The first text waits for the system's fonts to be listed, which takes a while: they are listed meanwhile.
+    const std::jthread fonts([] { QFontDatabase::families(); });
     FrameLoop frameLoop;
     Settings settings(line.serverUrl, line.dataFolder, line.platform);
     DesktopDevice device(line.installedApps);

@@ -20,5 +20,13 @@ Item {
         text: "Debug panel"
         onClicked: root.logic.Open()
     }
-    DebugOptionsPage { anchors.fill: parent; visible: root.logic.opened; panel: root.logic }
+    // Built when first opened, since most runs never open it, and kept from then on.
+    Loader { id: page; anchors.fill: parent; visible: root.logic.opened }
+    Connections {
+        target: root.logic
+        function onOpenedChanged() {
+            if (root.logic.opened && page.status === Loader.Null)
+                page.setSource("DebugOptionsPage.qml", {panel: root.logic});
+        }
+    }
 }

@@ -6,4 +6,6 @@ Tinted {
 
     picture: rays ? "rays" : "glow"
     sourceSize: rays ? Qt.size(512, 512) : Qt.size(128, 128)
+    // Drawn off the main thread, as a Picture is: a sunburst takes several milliseconds to draw.
+    asynchronous: true
 }

@@ -1,6 +1,4 @@
 import QtQuick
-import QtQuick.Layouts
-import Morvint.Ui
 import Morvint.Sandbox
 
 Item {
@@ -8,35 +6,16 @@ Item {
 
     required property SandboxNotifications logic
 
-    Pressable {
-        id: banner
-
-        property real shownShare: root.logic.bannerUp ? 1 : 0
-
-        objectName: "NotificationBanner"
-        visible: shownShare > 0
-        x: Theme.smallGap
-        y: shownShare * (height + Theme.smallGap) - height
-        width: root.width - 2 * x
-        padding: Theme.gap
-        text: root.logic.title
-        Accessible.role: Accessible.AlertMessage
-        background: Rectangle { radius: 36; color: Theme.text }
-        contentItem: ColumnLayout {
-            spacing: 4
-
-            RowLayout {
-                spacing: 12
-
-                Picture { name: "logo/" + Edition.name.toLowerCase(); size: 40 }
-                PlainLabel { Layout.fillWidth: true; text: Edition.name + " · " + root.logic.channelName; size: Theme.captionSize; color: Theme.outline }
-                SandboxMark {}
-            }
-            PlainLabel { Layout.fillWidth: true; Layout.topMargin: Theme.tinyGap; text: root.logic.title; color: Theme.ground; bold: true }
-            PlainLabel { Layout.fillWidth: true; text: root.logic.text; size: 25; color: Theme.outline; wrapMode: Text.Wrap; maximumLineCount: 3 }
-        }
-        onClicked: root.logic.TapBanner()
-
-        Behavior on shownShare { NumberAnimation { duration: Theme.fade; easing.type: Easing.OutCubic } }
+    function showBanner() {
+        if (root.logic.bannerUp && banner.status === Loader.Null)
+            banner.setSource("NotificationBanner.qml", {logic: root.logic});
     }
+
+    // Made when the first banner comes down, and kept from then on: most runs never see one.
+    Loader { id: banner; width: root.width }
+    Connections {
+        target: root.logic
+        function onBannerUpChanged() { root.showBanner(); }
+    }
+    Component.onCompleted: showBanner()
 }
