@@ -27,7 +27,7 @@ public:
     static constexpr qint64 CACHE_MAX_SIZE = 83'886'080;
     static constexpr int LOAD_IMAGE_FRAMES_COUNT = 5;
     /// Decoded pictures kept beside those that views hold; one that falls out is read again from the file cache.
-    static constexpr int PICTURES_MEMORY_KIB = 16 * 1024;
+    static constexpr int PICTURES_MEMORY_KIB = 10 * 1024;
 
     Web();
 
