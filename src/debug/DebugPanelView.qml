@@ -20,13 +20,11 @@ Item {
         text: "Debug panel"
         onClicked: root.logic.Open()
     }
-    // Built when first opened, since most runs never open it, and kept from then on.
-    Loader { id: page; anchors.fill: parent; visible: root.logic.opened }
-    Connections {
-        target: root.logic
-        function onOpenedChanged() {
-            if (root.logic.opened && page.status === Loader.Null)
-                page.setSource("DebugOptionsPage.qml", {panel: root.logic});
-        }
+    KeptLoader {
+        anchors.fill: parent
+        visible: root.logic.opened
+        wanted: root.logic.opened
+        file: Qt.resolvedUrl("DebugOptionsPage.qml")
+        properties: ({panel: root.logic})
     }
 }

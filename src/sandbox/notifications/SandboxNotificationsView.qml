@@ -1,4 +1,5 @@
 import QtQuick
+import Morvint.Ui
 import Morvint.Sandbox
 
 Item {
@@ -6,16 +7,11 @@ Item {
 
     required property SandboxNotifications logic
 
-    function showBanner() {
-        if (root.logic.bannerUp && banner.status === Loader.Null)
-            banner.setSource("NotificationBanner.qml", {logic: root.logic});
+    // Made when the first banner comes down: most runs never see one.
+    KeptLoader {
+        width: root.width
+        wanted: root.logic.bannerUp
+        file: Qt.resolvedUrl("NotificationBanner.qml")
+        properties: ({logic: root.logic})
     }
-
-    // Made when the first banner comes down, and kept from then on: most runs never see one.
-    Loader { id: banner; width: root.width }
-    Connections {
-        target: root.logic
-        function onBannerUpChanged() { root.showBanner(); }
-    }
-    Component.onCompleted: showBanner()
 }
