@@ -216,7 +216,9 @@ TEST_F(Accounts, WithoutTheSandboxItsRoutesAndTokensAreRefused) {
     EXPECT_EQ(client.Post("/sandbox/identity", {{"provider", "google.com"}, {"subject", "ada"}}).status, 404);
     EXPECT_EQ(client.Post("/sandbox/postbacks/Fyber", {{"id", "a"}, {"uid", client.Guest().uid}, {"coins", 1}}).status,
               404);
-    EXPECT_EQ(client.Get("/sandbox/files/cases/gem.png").status, 404);
+    for (const char* page :
+         {"/sandbox/files/cases/gem.png", "/sandbox/morvint_raffles/", "/sandbox/help/endReview.html"})
+        EXPECT_EQ(client.Get(page).status, 404) << page;
 }
 
 }  // namespace
