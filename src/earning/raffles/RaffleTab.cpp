@@ -72,6 +72,6 @@ void RaffleTab::ProvablyFairButton() {
 }
 
 void RaffleTab::RafflesHistoryButton() {
-    const QString page = Settings::Get().apiHost + "/morvint_raffles/";
+    const QString page = Settings::Get().apiPagesHost + "/morvint_raffles/";
     Utils::OpenPage(RemoteConfig::GetString("RafflesHistoryURL", page), "Raffles");
 }

@@ -41,6 +41,13 @@ TEST_F(SignInTest, AGuestWhoLinksAProviderKeepsTheAccountAcrossStarts) {
     WaitForMainScene();
     EXPECT_EQ(Uid(), uid);
     EXPECT_FALSE(SessionManager::IsGuest());
+
+    SessionManager::LogOut();
+    WaitUntil([] { return !Utils::IsMainSceneActive(); });
+    Advance(1);
+    bool tokensLeft = true;
+    Server().Write([&](server::Transaction& tx) { tokensLeft = tx.Exists(server::Path("System/Tokens") / uid); });
+    EXPECT_FALSE(tokensLeft) << "the guest's tokens from before the link end with the sign-out";
 }
 
 TEST_F(SignInTest, ACredentialInUseOffersTheWayToItsAccount) {
