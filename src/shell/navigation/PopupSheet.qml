@@ -26,7 +26,7 @@ Item {
         color: Theme.scrim
         opacity: root.popup.alpha
 
-        InputShield { onClicked: if (root.popup.closable && root.popup.opened) root.popup.ExitButton() }
+        InputShield {}
     }
 
     Item {
