@@ -1,13 +1,16 @@
 import QtQuick
 import Morvint.Ui
 
-// A shimmering bar that stands in for a text until it is filled.
+// A shimmering bar that stands in for a text until it is filled. Once the text is there it hides for good, even should
+// the text go empty again, until something shows it anew.
 Rectangle {
     id: root
 
     required property string text
 
     visible: text === ""
+    onTextChanged: if (text !== "") visible = false
+    onVisibleChanged: if (visible && text !== "") visible = false
     implicitWidth: 200
     implicitHeight: 28
     radius: Math.min(height / 2, Theme.smallRadius)
