@@ -3,7 +3,7 @@ import Morvint.Ui
 import Morvint.Shell
 
 // The canvas over the whole window. What it holds goes on the part that no cut-out covers, in a column as wide as
-// the canvas's reference, in the middle.
+// the canvas's reference, in the middle. Only the sides are cut off, so that grounds can reach under the cut-outs.
 Item {
     id: root
 
@@ -19,13 +19,22 @@ Item {
     onScreenSizeChanged: canvas.SetScreenSize(screenSize.width, screenSize.height)
     Component.onCompleted: canvas.SetScreenSize(screenSize.width, screenSize.height)
 
-    Item {
-        id: column
+    Binding { target: SafeArea; property: "top"; value: column.y }
+    Binding { target: SafeArea; property: "bottom"; value: root.height - column.y - column.height }
 
+    Item {
         x: (root.width - width) / 2
-        y: root.height * (1 - root.logic.anchorMaxY)
         width: root.canvas.referenceWidth
-        height: root.height * (root.logic.anchorMaxY - root.logic.anchorMinY)
+        height: root.height
         clip: x > 0.5
+
+        Item {
+            id: column
+
+            objectName: "Screens"
+            y: root.height * (1 - root.logic.anchorMaxY)
+            width: parent.width
+            height: root.height * (root.logic.anchorMaxY - root.logic.anchorMinY)
+        }
     }
 }
