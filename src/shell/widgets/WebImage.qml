@@ -3,7 +3,8 @@ import Morvint.Ui
 import Morvint.Shell
 
 // The picture at `url` (on the web, or "resources://…"), with a spinner while there is none: while it loads, and
-// after a failed load without a placeholder, until it is shown again and loads. Give it a size.
+// after a failed load without a placeholder, until it is shown again and loads. Without an address there is nothing
+// to wait for. Give it a size.
 ImageLoader {
     id: root
 
@@ -11,7 +12,7 @@ ImageLoader {
 
     Spinner {
         anchors.centerIn: parent
-        visible: !root.ready
+        visible: !root.ready && root.url !== ""
         size: 40
         color: Theme.muted
     }
