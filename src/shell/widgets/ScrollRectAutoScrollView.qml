@@ -12,6 +12,11 @@ ListView {
     required property real itemWidth
 
     function tellRow() { logic.SetRow(count, width, itemWidth); }
+    // Only while the user leaves the row alone.
+    function follow() {
+        if (!moving && range > 0)
+            contentX = originX - leftMargin + logic.position * range;
+    }
 
     orientation: ListView.Horizontal
     spacing: Theme.smallGap
@@ -24,10 +29,11 @@ ListView {
     onDragEnded: logic.EndDrag()
     onMovingChanged: logic.Moved(shownPosition, moving)
     onContentXChanged: if (moving) logic.Moved(shownPosition, true)
+    onRangeChanged: follow()
 
-    Binding on contentX {
-        when: !root.moving && root.range > 0
-        value: root.originX - root.leftMargin + root.logic.position * root.range
-        restoreMode: Binding.RestoreNone
+    Connections {
+        target: root.logic
+
+        function onPositionChanged() { root.follow(); }
     }
 }
