@@ -8,9 +8,16 @@ Rectangle {
 
     required property string text
 
+    // Setting it ends the binding below, for good.
+    function hideOnceFilled() {
+        if (text !== "")
+            visible = false;
+    }
+
     visible: text === ""
-    onTextChanged: if (text !== "") visible = false
-    onVisibleChanged: if (visible && text !== "") visible = false
+    onTextChanged: hideOnceFilled()
+    onVisibleChanged: hideOnceFilled()
+    Component.onCompleted: hideOnceFilled()
     implicitWidth: 200
     implicitHeight: 28
     radius: Math.min(height / 2, Theme.smallRadius)
