@@ -77,6 +77,15 @@ TEST_F(WidgetsTest, ACarouselToursItsItemsBackAndForthOnceItHasTwo) {
     Advance(7.2);
     EXPECT_EQ(visited, (std::vector{0, 1, 2, 3, 2, 1, 0, 1}));
     EXPECT_NEAR(carousel.position(), 1.0 / 3, 0.01);
+
+    // Hidden, it rests; shown again, it first waits its delay once more, and then goes on with its time on the item.
+    carousel.SetActive(false);
+    Advance(3);
+    carousel.SetActive(true);
+    Advance(0.45);
+    EXPECT_EQ(visited.size(), 8u);
+    Advance(0.6);
+    EXPECT_EQ(visited, (std::vector{0, 1, 2, 3, 2, 1, 0, 1, 2}));
 }
 
 TEST_F(WidgetsTest, ADraggedCarouselGoesOnFromWhereItWasLeftOnceTheRowHasRested) {
