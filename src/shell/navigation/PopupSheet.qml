@@ -22,7 +22,7 @@ Item {
     enabled: popup.interactable
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: -SafeArea.top; bottomMargin: -SafeArea.bottom }
         color: Theme.scrim
         opacity: root.popup.alpha
 
