@@ -39,6 +39,8 @@ struct Range {
 struct RememberedCall {
     std::string fingerprint;  // of the function and its arguments
     std::string answer;       // JSON; empty while the call waits for an outside service
+
+    bool operator==(const RememberedCall&) const = default;
 };
 
 struct LedgerEntry {
