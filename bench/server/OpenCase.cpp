@@ -1,5 +1,6 @@
 #include <future>
 #include <random>
+#include <thread>
 
 #include "bench/Report.h"
 #include "bench/server/Rig.h"
@@ -66,12 +67,17 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
     };
     std::vector<std::future<std::vector<double>>> seats;
     for (int seat = 0; seat < kUsersAtOnce; ++seat) seats.push_back(std::async(std::launch::async, play, seat));
+    std::this_thread::sleep_until(start);
+    const double writerBefore = rig.WriterMilliseconds();
     std::vector<double> latencies;
     for (auto& seat : seats) std::ranges::copy(seat.get(), std::back_inserter(latencies));
+    const double writer = rig.WriterMilliseconds() - writerBefore;
 
     const double rate = 1000.0 * double(latencies.size()) / MillisecondsSince(start);
     Print(work, rate, "/s");
     PrintLatency(latencies);
+    std::printf("    the writing thread: %.0f us on a processor per opening, busy %.0f%% of the time\n",
+                1000 * writer / double(latencies.size()), 100 * writer / MillisecondsSince(start));
     return rate;
 }
 
