@@ -1,6 +1,7 @@
 #include "server/money/Committer.h"
 
 #include "server/base/Log.h"
+#include "server/base/ThreadName.h"
 
 namespace server {
 namespace {
@@ -12,6 +13,7 @@ constexpr size_t kLargestBatch = 256;
 Committer::Committer(Store& store, const Settings& settings, std::function<void(Commit)> publish)
     : m_Store(store), m_Settings(settings), m_Random(settings.random), m_Publish(std::move(publish)) {
     m_Thread = std::thread([this] {
+        NameThisThread("writer");
         for (auto batch = TakeBatch(); !batch.empty(); batch = TakeBatch()) RunBatch(batch);
     });
 }
