@@ -1,5 +1,6 @@
 #include "server/storage/SqliteStore.h"
 
+#include <algorithm>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -7,6 +8,7 @@
 #include "server/base/Errors.h"
 #include "server/base/Log.h"
 #include "server/base/ThreadName.h"
+#include "server/storage/AnswerIndex.h"
 #include "server/storage/SqlStores.h"
 #include "server/storage/Sqlite.h"
 
@@ -42,6 +44,16 @@ constexpr const char* kMigrations[] = {R"(
         SELECT substr(parent, 16), name, expires_at, json ->> '$.fingerprint', coalesce(json ->> '$.answer', '')
         FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
     DELETE FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+)",
+                                       R"(
+    CREATE TABLE answers_in_order (
+        id INTEGER PRIMARY KEY, uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
+        answer TEXT NOT NULL);
+    INSERT INTO answers_in_order (uid, key, expires_at, fingerprint, answer)
+        SELECT uid, key, expires_at, fingerprint, answer FROM answers ORDER BY expires_at IS NULL, expires_at;
+    DROP TABLE answers;
+    ALTER TABLE answers_in_order RENAME TO answers;
+    CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
 )"};
 
 void Migrate(sqlite::Connection& db) {
@@ -56,9 +68,71 @@ void Migrate(sqlite::Connection& db) {
     });
 }
 
+/// The writer's index of the remembered answers, and what the open transaction did to it.
+///
+/// It keeps one promise: when a row for a user and key exists, committed or written earlier in the open transaction,
+/// the index holds its id under their hash. A candidate that points at no such row costs a read and is passed over,
+/// so the index may hold too much but never too little. Hence a new row is added at once, since a later call of the
+/// same transaction must find it, while a removal waits for the commit: until then a rollback may bring the row back.
+/// What a savepoint added is taken out again when it is rolled back, since its rows are then gone; after a failed batch
+/// the candidates stay, since the commit may have been durable before the failure was noticed.
+class AnswerChanges {
+public:
+    void Load(sqlite::Connection& db) {
+        auto rows = db.Query("SELECT id, uid, key FROM answers");
+        while (rows.Next()) m_Index.Add(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+    }
+
+    AnswerIndex::Candidates Find(uint64_t hash) const { return m_Index.Find(hash); }
+    void Added(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, m_Index.Add(hash, id) ? kNew : kKnown}); }
+    void Removed(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, kRemoved}); }
+
+    void BeginSavepoint() { m_Savepoints.push_back(m_Log.size()); }
+    void RolledBackToSavepoint() {
+        for (size_t at = m_Savepoints.back(); at < m_Log.size(); ++at) {
+            if (m_Log[at].kind == kNew) m_Index.Remove(m_Log[at].hash, m_Log[at].id);
+        }
+        m_Log.resize(m_Savepoints.back());
+    }
+    void ReleasedSavepoint() { m_Savepoints.pop_back(); }
+
+    void Committed() {
+        // A row that was removed may have been written again under the same id, when it was the newest.
+        for (size_t at = 0; at < m_Log.size(); ++at) {
+            const Change& change = m_Log[at];
+            const auto again = [&](const Change& later) {
+                return later.kind != kRemoved && later.hash == change.hash && later.id == change.id;
+            };
+            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) {
+                m_Index.Remove(change.hash, change.id);
+            }
+        }
+        Ended();
+    }
+    void Ended() {
+        m_Log.clear();
+        m_Savepoints.clear();
+    }
+
+    const AnswerIndex& Index() const { return m_Index; }
+
+private:
+    enum Kind : uint8_t { kNew, kKnown, kRemoved };
+    struct Change {
+        uint64_t hash;
+        int64_t id;
+        Kind kind;
+    };
+
+    AnswerIndex m_Index;
+    std::vector<Change> m_Log;
+    std::vector<size_t> m_Savepoints;  // where each open one begins in the log
+};
+
 class Session final : public StoreWriter {
 public:
-    explicit Session(sqlite::Connection& db) : m_Db(db) {}
+    /// Readers have no answers.
+    explicit Session(sqlite::Connection& db, AnswerChanges* answers = nullptr) : m_Db(db), m_Answers(answers) {}
 
     int64_t Revision() override { return m_Db.QueryInteger("SELECT number FROM revision"); }
 
@@ -126,31 +200,62 @@ public:
     }
 
     std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) override {
-        auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE uid = ? AND key = ?", uid, key);
-        return rows.Next() ? std::optional(RememberedCall{rows.Text(0), rows.Text(1)}) : std::nullopt;
+        for (const int64_t id : m_Answers->Find(AnswerIndex::HashOf(uid, key))) {
+            auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE id = ? AND uid = ? AND key = ?", id,
+                                   uid, key);
+            if (rows.Next()) return RememberedCall{rows.Text(0), rows.Text(1)};
+        }
+        return std::nullopt;
     }
 
+    /// An answer that is settled keeps its row; a new one goes at the end of the table, beside the others of the batch.
     void PutAnswer(const std::string& uid, const std::string& key, const RememberedCall& call,
                    std::optional<int64_t> expiresAt) override {
-        m_Db.Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?, ?)", uid, key, expiresAt, call.fingerprint,
-                 call.answer);
+        const uint64_t hash = AnswerIndex::HashOf(uid, key);
+        for (const int64_t id : m_Answers->Find(hash)) {
+            auto rows = m_Db.Query(
+                "UPDATE answers SET expires_at = ?, fingerprint = ?, answer = ? WHERE id = ? AND uid = ? AND key = ? "
+                "RETURNING id",
+                expiresAt, call.fingerprint, call.answer, id, uid, key);
+            if (rows.Next()) return;
+        }
+        auto rows = m_Db.Query(
+            "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?) RETURNING id", uid,
+            key, expiresAt, call.fingerprint, call.answer);
+        if (!rows.Next()) throw StoreError("SQLite: an answer was not stored");
+        m_Answers->Added(hash, rows.Integer(0));
     }
 
-    void EraseAnswers(const std::string& uid) override { m_Db.Run("DELETE FROM answers WHERE uid = ?", uid); }
+    /// Rare, and it reads the whole table: the rows are in the order they were written.
+    void EraseAnswers(const std::string& uid) override {
+        auto rows = m_Db.Query("DELETE FROM answers WHERE uid = ? RETURNING id, key", uid);
+        while (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(1)), rows.Integer(0));
+    }
 
     int EraseExpiredAnswers(int64_t now, int limit) override {
         auto rows = m_Db.Query(
-            "DELETE FROM answers WHERE (uid, key) IN (SELECT uid, key FROM answers WHERE expires_at <= ? LIMIT ?) "
-            "RETURNING 1",
+            "DELETE FROM answers WHERE id IN (SELECT id FROM answers WHERE expires_at <= ? ORDER BY expires_at LIMIT "
+            "?) "
+            "RETURNING id, uid, key",
             now, limit);
         int erased = 0;
-        while (rows.Next()) ++erased;
+        for (; rows.Next(); ++erased)
+            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
         return erased;
     }
 
-    void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
-    void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
-    void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
+    void BeginSavepoint() override {
+        m_Db.Run("SAVEPOINT work");
+        m_Answers->BeginSavepoint();
+    }
+    void RollBackToSavepoint() override {
+        m_Db.Run("ROLLBACK TO work");
+        m_Answers->RolledBackToSavepoint();
+    }
+    void ReleaseSavepoint() override {
+        m_Db.Run("RELEASE work");
+        m_Answers->ReleasedSavepoint();
+    }
 
     int64_t AdvanceRevision(const std::function<std::string()>&) override {
         m_Db.Run("UPDATE revision SET number = number + 1");
@@ -180,6 +285,7 @@ private:
     }
 
     sqlite::Connection& m_Db;
+    AnswerChanges* m_Answers;
 };
 
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
@@ -257,6 +363,7 @@ public:
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -262144");
         Migrate(m_Writer);
+        m_Answers.Load(m_Writer);
         m_Checkpointer = std::make_unique<Checkpointer>(file);
         m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
     }
@@ -268,12 +375,19 @@ public:
     }
 
     void Write(const std::function<void(StoreWriter&)>& write) override {
-        Session session(m_Writer);
-        m_Writer.InTransaction("BEGIN IMMEDIATE", [&] { write(session); });
+        Session session(m_Writer, &m_Answers);
+        try {
+            m_Writer.InTransaction("BEGIN IMMEDIATE", [&] { write(session); });
+        } catch (...) {
+            m_Answers.Ended();
+            throw;
+        }
+        m_Answers.Committed();
     }
 
 private:
     sqlite::Connection m_Writer;
+    AnswerChanges m_Answers;  // of the writer, which is the only one of this process, and the process is the only one
     ConnectionPool<sqlite::Connection> m_Readers;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };
