@@ -113,8 +113,10 @@ TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
     live.Listen(1, node);
 
     // As if the commit's entry had been pruned while this process was cut off.
-    RunSql(R"(UPDATE documents SET json = '{"lang":"PL"}' WHERE name = 'userManaged';)"
-           "UPDATE revision SET number = number + 1; SELECT pg_notify(current_schema(), '')");
+    RunSql(
+        R"(UPDATE documents SET json = '{"lang":"PL"}' WHERE name = 'userManaged';)"
+        "DELETE FROM journal; INSERT INTO journal VALUES (setval('revisions', nextval('revisions') + 1), now(), '[]');"
+        "SELECT pg_notify(current_schema(), '')");
 
     while (!live.Next().empty()) continue;
     EXPECT_EQ(user.Live().Listen(1, node).at(0).at("value"), Json(R"({"lang":"PL"})"));
