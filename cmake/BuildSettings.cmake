@@ -18,7 +18,7 @@ build_setting(MORVINT_ATTRIBUTION_KEY SandboxAttributionKey0 "The developer key 
 build_setting(MORVINT_INVITE_ACCESS_TOKEN sandbox "What the invite-link service takes with every user's id; no proof of it")
 build_setting(MORVINT_IOS_STORE_ID 0000000000 "The app's id in the iOS store")
 build_setting(MORVINT_WEB_HOST "" "The address of the maker's pages; the sandbox's when empty")
-build_setting(MORVINT_API_HOST "" "The address of the maker's lookups; the server's when empty")
+build_setting(MORVINT_API_HOST "" "The address of the maker's lookups and pages; when empty, the server's, with the pages of its sandbox")
 build_setting(MORVINT_SURVEY_HOST "" "The address of the survey service; the sandbox's when empty")
 build_setting(MORVINT_FACEBOOK_GRAPH_HOST "" "The address of Facebook's profile pictures; the server's when empty")
 build_setting(MORVINT_SUPPORT_EMAIL support@nolvatech.example "The support address, unless remote config names one")

@@ -1,5 +1,6 @@
 #include <future>
 #include <random>
+#include <thread>
 
 #include "bench/Report.h"
 #include "bench/server/Rig.h"
@@ -31,9 +32,13 @@ TestServerOptions WithEndlessCase() {
     return {.serverConfig = {{"Cases", cases}}};
 }
 
-/// Opens cases as the app does, each time for another user, and gives the openings per second. With several
-/// processes, each seat calls one of them; routed by user, a process gets only the calls of its share of the users.
-double Measure(const std::string& work, Rig::Kind kind, int users, int processes = 1, bool byUser = false) {
+enum class Keys { New, None };
+
+/// Opens cases as the app does, each time for another user, and gives the openings per second. The app sends every
+/// call with an Idempotency-Key. With several processes, each seat calls one of them; routed by user, a process gets
+/// only the calls of its share of the users.
+double Measure(const std::string& work, Rig::Kind kind, int users, int processes = 1, Keys keys = Keys::New,
+               bool byUser = false) {
     const TestServerOptions options = WithEndlessCase();
     const json::value& endless = options.serverConfig.at("Cases").at(0);
     Rig rig(kind, options);
@@ -56,7 +61,7 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
             const size_t shares = byUser ? ports.size() : 1;
             const size_t user = random() % (rig.users.size() / shares) * shares + seat % shares;
             Headers headers = Bearer(rig.users[user].idToken);
-            headers["Idempotency-Key"] = std::to_string(random());
+            if (keys == Keys::New) headers["Idempotency-Key"] = std::to_string(random());
             const auto sent = Clock::now();
             const Reply reply = connection.Fetch("POST", "/v1/functions/us-central1/openCase", arguments, headers);
             if (Clock::now() >= start) latencies.push_back(MillisecondsSince(sent));
@@ -66,12 +71,17 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
     };
     std::vector<std::future<std::vector<double>>> seats;
     for (int seat = 0; seat < kUsersAtOnce; ++seat) seats.push_back(std::async(std::launch::async, play, seat));
+    std::this_thread::sleep_until(start);
+    const double writerBefore = rig.WriterMilliseconds();
     std::vector<double> latencies;
     for (auto& seat : seats) std::ranges::copy(seat.get(), std::back_inserter(latencies));
+    const double writer = rig.WriterMilliseconds() - writerBefore;
 
     const double rate = 1000.0 * double(latencies.size()) / MillisecondsSince(start);
     Print(work, rate, "/s");
     PrintLatency(latencies);
+    std::printf("    the writing thread: %.0f us on a processor per opening, busy %.0f%% of the time\n",
+                1000 * writer / double(latencies.size()), 100 * writer / MillisecondsSince(start));
     return rate;
 }
 
@@ -93,12 +103,14 @@ void MeasureOpenCase() {
     const double floor = MeasureBareSqlite();
     const double few = Measure("openCase, 256 at once, SQLite, 1,000 users", Rig::Kind::Sqlite, 1000);
     AtLeast(1.5, few / floor, "times the floor");
+    const double unkeyed = Measure("the same without an Idempotency-Key", Rig::Kind::Sqlite, 1000, 1, Keys::None);
+    AtMost(1.25, unkeyed / few, "times the time of a call without a key");
     const double many = Measure("openCase, 256 at once, SQLite, 100,000 users", Rig::Kind::Sqlite, 100'000);
     AtLeast(0.8, many / few, "of the rate with 1,000");
 }
 
 double MeasureOpenCases(const std::string& work, Rig::Kind kind, int users, int processes, bool byUser) {
-    return Measure(work, kind, users, processes, byUser);
+    return Measure(work, kind, users, processes, Keys::New, byUser);
 }
 
 }  // namespace server

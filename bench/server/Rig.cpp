@@ -1,5 +1,8 @@
 #include "bench/server/Rig.h"
 
+#include <filesystem>
+#include <fstream>
+
 #include "server/accounts/Tokens.h"
 
 namespace server {
@@ -33,6 +36,20 @@ void Rig::AddUsers(int count) {
         tx.Credit(uid, 100'000'000, "bench");
         users.push_back({uid.toStdString(), IssueIdToken(tx, uid, IssueRefreshToken(tx, uid))});
     });
+}
+
+double Rig::WriterMilliseconds() const {
+    double nanoseconds = 0;
+    for (const ServerProcess& process : m_Processes) {
+        for (const auto& task :
+             std::filesystem::directory_iterator("/proc/" + std::to_string(process.Id()) + "/task")) {
+            std::string name;
+            std::getline(std::ifstream(task.path() / "comm"), name);
+            double onProcessor = 0;
+            if (name == "writer" && std::ifstream(task.path() / "schedstat") >> onProcessor) nanoseconds += onProcessor;
+        }
+    }
+    return nanoseconds / 1e6;
 }
 
 uint16_t Rig::Serve() {

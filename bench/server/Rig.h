@@ -22,6 +22,8 @@ public:
     /// Starts one more process, and answers its port.
     uint16_t Serve();
     const ServerProcess& Process() const { return m_Processes.front(); }
+    /// The time that the writing threads of all the processes have spent on a processor so far.
+    double WriterMilliseconds() const;
 
     Headers AsOperator() const { return Bearer(m_Filler.GetSettings().secrets.operatorToken); }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "server/accounts/Tokens.h"
-#include "server/calls/RememberedAnswer.h"
 
 namespace server {
 namespace {
@@ -74,7 +73,7 @@ void RemoveAccount(Transaction& tx, const QString& uid) {
     const Account account = GetAccount(tx, uid);
     for (const QString& key : account.credentials) tx.Remove(CredentialPath(key));
     tx.Remove(AccountPath(uid));
-    tx.Remove(RememberedAnswersOf(uid));
+    tx.ForgetAnswers(uid);
     EndTokens(tx, uid);
     tx.RemoveUser(uid);
 }

@@ -49,9 +49,10 @@ Response LinkProvider(Backend& backend, const Request& request) {
     const std::string_view idToken = request.Bearer();
     const Identity identity = VerifiedIdentity(backend, request);
     return backend.Write([&](Transaction& tx) {
-        const QString uid = Authenticate(tx, idToken, tx.Now()).uid;
-        LinkIdentity(tx, uid, identity);
-        return NewSession(tx, request, uid);
+        const SignedIn caller = Authenticate(tx, idToken, tx.Now());
+        LinkIdentity(tx, caller.uid, identity);
+        // The app keeps only the newest refresh token, so the one it gives up must not outlive it.
+        return AccountResponse(tx, request, caller.uid, RenewRefreshToken(tx, caller));
     });
 }
 

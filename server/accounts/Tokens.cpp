@@ -75,6 +75,24 @@ QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken) {
     return token->uid;
 }
 
+std::string RenewRefreshToken(Transaction& tx, const SignedIn& caller) {
+    const auto callerRecord = tx.Find<TokenRecord>(caller.record);
+    if (!callerRecord) throw Unauthenticated("The ID token is not valid, or has expired");
+    const QString earlier = callerRecord->refreshedBy;
+    std::string token = IssueRefreshToken(tx, caller.uid);
+    const QString renewed = ToQString(Sha256Hex(token));
+
+    // Removing the record is what ends a token; an ID token that changes only its family keeps its live connection.
+    tx.Remove(TokensOf(caller.uid) / earlier);
+    for (auto [key, record] : tx.Children<TokenRecord>(TokensOf(caller.uid))) {
+        if (record.refreshedBy != earlier) continue;
+        record.refreshedBy = renewed;
+        const std::chrono::seconds left(std::max<int64_t>(record.expiresAt - tx.Now(), 1));
+        tx.Set(TokensOf(caller.uid) / key, record, left);
+    }
+    return token;
+}
+
 void SignOut(Transaction& tx, std::string_view refreshToken) {
     const auto token = FindToken(tx, refreshToken);
     if (!token) return;

@@ -28,6 +28,10 @@ std::string IssueIdToken(Transaction& tx, const QString& uid, std::string_view r
 /// Throws a 401 for a token that is unknown or ended.
 QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken);
 
+/// Gives the caller's session a new refresh token, which replaces the one that the caller's ID token came from. That
+/// one ends; the ID tokens that came from it live on until they expire, and now end with the new one.
+std::string RenewRefreshToken(Transaction& tx, const SignedIn& caller);
+
 /// Ends the refresh token and the ID tokens that came from it, with their live connections.
 void SignOut(Transaction& tx, std::string_view refreshToken);
 /// Ends all of the user's tokens and live connections.

@@ -45,7 +45,7 @@ private:
 
     Outcome Attempt(Transaction& tx) {
         if (const auto first = m_Remembered.Find(tx, m_Uid)) {
-            if (!first->answer.isEmpty()) return first->answer.toStdString();
+            if (!first->answer.empty()) return first->answer;
             if (MayWait(kWaitForFirstCall)) return TryAgain();
             throw Unavailable("The first call with this Idempotency-Key is not finished yet");
         }

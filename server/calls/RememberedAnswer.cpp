@@ -24,24 +24,23 @@ json::value WithSortedKeys(json::value value) {
 RememberedAnswer::RememberedAnswer(const QString& key, const QString& function, const Arguments& args) {
     if (key.isEmpty()) return;
     m_KeyDigest = Sha256Hex(key.toStdString());
-    m_Fingerprint = ToQString(Sha256Hex(function.toStdString() + JsonText(WithSortedKeys(args.Values()))));
+    m_Fingerprint = Sha256Hex(function.toStdString() + JsonText(WithSortedKeys(args.Values())));
 }
 
-std::optional<RememberedAnswer::Entry> RememberedAnswer::Find(TreeReader& tree, const QString& uid) const {
+std::optional<RememberedCall> RememberedAnswer::Find(Transaction& tx, const QString& uid) const {
     if (m_KeyDigest.empty()) return std::nullopt;
-    auto entry = tree.Find<Entry>(RememberedAnswersOf(uid) / m_KeyDigest);
+    auto entry = tx.FindAnswer(uid, m_KeyDigest);
     if (entry && entry->fingerprint != m_Fingerprint) throw Conflict("This Idempotency-Key was used for another call");
     return entry;
 }
 
 // Without a lifetime: it must last for as long as the reservation does.
 void RememberedAnswer::StorePending(Transaction& tx, const QString& uid) const {
-    if (!m_KeyDigest.empty()) tx.Set(RememberedAnswersOf(uid) / m_KeyDigest, Entry{m_Fingerprint});
+    if (!m_KeyDigest.empty()) tx.RememberAnswer(uid, m_KeyDigest, {m_Fingerprint, {}}, std::nullopt);
 }
 
 void RememberedAnswer::Store(Transaction& tx, const QString& uid, const std::string& answer) const {
-    if (m_KeyDigest.empty()) return;
-    tx.Set(RememberedAnswersOf(uid) / m_KeyDigest, Entry{m_Fingerprint, ToQString(answer)}, kRememberedFor);
+    if (!m_KeyDigest.empty()) tx.RememberAnswer(uid, m_KeyDigest, {m_Fingerprint, answer}, kRememberedFor);
 }
 
 }  // namespace server

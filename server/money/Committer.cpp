@@ -1,6 +1,7 @@
 #include "server/money/Committer.h"
 
 #include "server/base/Log.h"
+#include "server/base/ThreadName.h"
 
 namespace server {
 namespace {
@@ -21,6 +22,7 @@ Committer::Committer(Store& store, const Settings& settings, std::function<void(
     for (int count = std::max(1, store.Writers()); std::ssize(m_Lanes) < count;) m_Lanes.emplace_back(fill);
     for (Lane& lane : m_Lanes) {
         lane.thread = std::thread([this, &lane] {
+            NameThisThread("writer");
             for (auto batch = TakeBatch(lane); !batch.empty(); batch = TakeBatch(lane)) RunBatch(lane, batch);
         });
     }

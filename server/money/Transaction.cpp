@@ -60,6 +60,16 @@ void Transaction::SetJson(const Path& path, json::value value, std::optional<std
     m_Tree.Set(path, std::move(value), lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
 }
 
+void Transaction::RememberAnswer(const QString& uid, const std::string& key, const RememberedCall& call,
+                                 std::optional<std::chrono::seconds> lifetime) {
+    m_Store.PutAnswer(uid.toStdString(), key, call, lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
+}
+
+int Transaction::RemoveExpired(int limit) {
+    const int documents = m_Tree.RemoveExpired(Now(), limit);
+    return documents + m_Store.EraseExpiredAnswers(Now(), limit - documents);
+}
+
 void Transaction::Push(const QString& uid, const json::value& message) {
     m_Pushes.push_back({uid, JsonText(message)});
 }

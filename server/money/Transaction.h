@@ -55,6 +55,14 @@ public:
     }
     void Remove(const Path& path) { SetJson(path, nullptr, {}); }
 
+    /// The first answers to calls with an Idempotency-Key, by user and key. They are not part of the tree.
+    std::optional<RememberedCall> FindAnswer(const QString& uid, const std::string& key) {
+        return m_Store.FindAnswer(uid.toStdString(), key);
+    }
+    void RememberAnswer(const QString& uid, const std::string& key, const RememberedCall& call,
+                        std::optional<std::chrono::seconds> lifetime);
+    void ForgetAnswers(const QString& uid) { m_Store.EraseAnswers(uid.toStdString()); }
+
     /// Sends `{"push": message}` to the user's live connections, if there are any.
     void Push(const QString& uid, const json::value& message);
 
@@ -62,7 +70,8 @@ public:
     UserNode::Data& CreateUser(const QString& uid);
     /// Removes all of "Users/{uid}", and books the coins that were left as forfeited.
     void RemoveUser(const QString& uid);
-    int RemoveExpired(int limit) { return m_Tree.RemoveExpired(Now(), limit); }
+    /// Removes at most `limit` expired documents and answers, and answers how many.
+    int RemoveExpired(int limit);
     void UpdateIndexes() { m_Tree.UpdateIndexes(); }
     /// Undoes everything so far and carries on. References from User() end here.
     void RollBack();

@@ -16,9 +16,9 @@ std::vector<Route> SandboxRoutes() {
         {"POST", "sandbox/identity", OnWorker(IssueIdentityToken)},
         {"POST", "sandbox/postbacks/*", OnWorker(RelayPostback)},
         {"POST", "sandbox/desktop/codes", OnWorker(EnterDesktopCode)},
-        {"GET", "morvint_raffles/**", OnWorker(ServeRaffleHistory)},
+        {"GET", "sandbox/morvint_raffles/**", OnWorker(ServeRaffleHistory)},
         {"GET", "sandbox/survey/**", OnWorker(ServeSurvey)},
-        {"GET", "help/endReview.html", OnWorker(ServeSurveyEnd)},
+        {"GET", "sandbox/help/endReview.html", OnWorker(ServeSurveyEnd)},
         {"GET", "sandbox/files/**", OnWorker(ServeStaticFile)},
 
         {"POST", "sandbox/fulfilment", OnWorker(SetFulfilmentMood)},

@@ -31,6 +31,17 @@ constexpr const char* kMigrations[] = {R"(
     CREATE TABLE journal (revision bigint PRIMARY KEY, made timestamptz NOT NULL DEFAULT now(), entry text NOT NULL);
 )",
                                        R"(
+    CREATE TABLE answers (
+        uid text COLLATE "C", key text COLLATE "C", expires_at bigint, fingerprint text NOT NULL, answer text NOT NULL,
+        PRIMARY KEY (uid, key));
+    CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
+
+    INSERT INTO answers
+        SELECT substr(parent, 16), name, expires_at, json::json ->> 'fingerprint', coalesce(json::json ->> 'answer', '')
+        FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+    DELETE FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+)",
+                                       R"(
     CREATE SEQUENCE revisions;
     SELECT setval('revisions', number) FROM revision WHERE number > 0;
     INSERT INTO journal (revision, entry) SELECT number, '[]' FROM revision WHERE number > 0 ON CONFLICT DO NOTHING;
@@ -136,6 +147,32 @@ public:
     void Append(const LedgerEntry& entry) override {
         m_Db.Run("INSERT INTO ledger (uid, amount, balance, reason, time) VALUES ($1, $2, $3, $4, $5)", entry.uid,
                  entry.amount, entry.balance, entry.reason, entry.time);
+    }
+
+    std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) override {
+        auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE uid = $1 AND key = $2", uid, key);
+        return rows.Next() ? std::optional(RememberedCall{rows.Text(0), rows.Text(1)}) : std::nullopt;
+    }
+
+    void PutAnswer(const std::string& uid, const std::string& key, const RememberedCall& call,
+                   std::optional<int64_t> expiresAt) override {
+        m_Db.Run(
+            "INSERT INTO answers VALUES ($1, $2, $3, $4, $5) ON CONFLICT (uid, key) "
+            "DO UPDATE SET expires_at = excluded.expires_at, fingerprint = excluded.fingerprint, answer = "
+            "excluded.answer",
+            uid, key, expiresAt, call.fingerprint, call.answer);
+    }
+
+    void EraseAnswers(const std::string& uid) override { m_Db.Run("DELETE FROM answers WHERE uid = $1", uid); }
+
+    int EraseExpiredAnswers(int64_t now, int limit) override {
+        auto rows = m_Db.Query(
+            "DELETE FROM answers WHERE (uid, key) IN (SELECT uid, key FROM answers WHERE expires_at <= $1 LIMIT $2) "
+            "RETURNING 1",
+            now, limit);
+        int erased = 0;
+        while (rows.Next()) ++erased;
+        return erased;
     }
 
     void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }

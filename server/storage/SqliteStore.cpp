@@ -6,6 +6,7 @@
 
 #include "server/base/Errors.h"
 #include "server/base/Log.h"
+#include "server/base/ThreadName.h"
 #include "server/storage/SqlStores.h"
 #include "server/storage/Sqlite.h"
 
@@ -30,6 +31,17 @@ constexpr const char* kMigrations[] = {R"(
 
     CREATE TABLE revision (number INTEGER NOT NULL);
     INSERT INTO revision VALUES (0);
+)",
+                                       R"(
+    CREATE TABLE answers (
+        uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL, answer TEXT NOT NULL,
+        PRIMARY KEY (uid, key)) WITHOUT ROWID;
+    CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
+
+    INSERT INTO answers
+        SELECT substr(parent, 16), name, expires_at, json ->> '$.fingerprint', coalesce(json ->> '$.answer', '')
+        FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+    DELETE FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
 )"};
 
 void Migrate(sqlite::Connection& db) {
@@ -113,6 +125,29 @@ public:
                  entry.amount, entry.balance, entry.reason, entry.time);
     }
 
+    std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) override {
+        auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE uid = ? AND key = ?", uid, key);
+        return rows.Next() ? std::optional(RememberedCall{rows.Text(0), rows.Text(1)}) : std::nullopt;
+    }
+
+    void PutAnswer(const std::string& uid, const std::string& key, const RememberedCall& call,
+                   std::optional<int64_t> expiresAt) override {
+        m_Db.Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?, ?)", uid, key, expiresAt, call.fingerprint,
+                 call.answer);
+    }
+
+    void EraseAnswers(const std::string& uid) override { m_Db.Run("DELETE FROM answers WHERE uid = ?", uid); }
+
+    int EraseExpiredAnswers(int64_t now, int limit) override {
+        auto rows = m_Db.Query(
+            "DELETE FROM answers WHERE (uid, key) IN (SELECT uid, key FROM answers WHERE expires_at <= ? LIMIT ?) "
+            "RETURNING 1",
+            now, limit);
+        int erased = 0;
+        while (rows.Next()) ++erased;
+        return erased;
+    }
+
     void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
     void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
     void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
@@ -188,6 +223,7 @@ private:
     enum class State { Idle, Due, Copied };
 
     void Run(const std::stop_token& stop) {
+        NameThisThread("checkpointer");
         std::unique_lock lock(m_Mutex);
         while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due; })) {
             lock.unlock();

@@ -35,6 +35,14 @@ struct Range {
     bool backwards = false;
 };
 
+/// The first answer to a call that carried an Idempotency-Key, kept under its user and a digest of the key.
+struct RememberedCall {
+    std::string fingerprint;  // of the function and its arguments
+    std::string answer;       // JSON; empty while the call waits for an outside service
+
+    bool operator==(const RememberedCall&) const = default;
+};
+
 struct LedgerEntry {
     std::string uid;
     int amount = 0;
@@ -68,6 +76,15 @@ public:
     virtual void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) = 0;
     virtual void Erase(const std::string& path) = 0;
     virtual void Append(const LedgerEntry& entry) = 0;
+
+    /// Remembered answers lie beside the tree: no reader and no listener ever sees them.
+    virtual std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) = 0;
+    /// Replaces what was remembered under the key. Without `expiresAt` it lasts until it is replaced.
+    virtual void PutAnswer(const std::string& uid, const std::string& key, const RememberedCall& call,
+                           std::optional<int64_t> expiresAt) = 0;
+    virtual void EraseAnswers(const std::string& uid) = 0;
+    /// Removes at most `limit` expired answers, and answers how many.
+    virtual int EraseExpiredAnswers(int64_t now, int limit) = 0;
 
     /// The transactions of a batch are savepoints, so that one can fail alone.
     virtual void BeginSavepoint() = 0;

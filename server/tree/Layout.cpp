@@ -35,7 +35,6 @@ const std::vector<NodeKind>& Layout() {
         {"Private/*/*", Operator},
 
         {"System/Tokens/*/*", Nobody},
-        {"System/Answers/*/*", Nobody},
         {"System/Postbacks/*/*", Nobody},
         {"System/Reservations/*", Nobody, {"resumeAt"}},
         {"System/*/*", Nobody},

@@ -9,10 +9,9 @@
 #include "debug/DebugPanel.h"
 #include "earning/ads/ATTPopup.h"
 #include "earning/ads/Ads.h"
-#include "earning/codes/PromoCodePopup.h"
 #include "earning/discord/DiscordLinkPopup.h"
 #include "earning/referral/Referral.h"
-#include "earning/reviews/ReviewCommentTile.h"
+#include "platform/runtime/RunState.h"
 #include "sandbox/ads/SandboxAds.h"
 #include "sandbox/ads/SandboxTracking.h"
 #include "sandbox/links/SandboxInvites.h"
@@ -35,6 +34,7 @@
 
 // What is pushed is drawn, from the bottom up; what is added has no view.
 App::App(const AppOptions& options) {
+    Add<RunState>();
     Add<AppShellPort>();
     Add<AppFeaturePort>();
     Add<AppEarningPort>();
@@ -63,8 +63,6 @@ void App::AddServices() {
     Add<CoreServices>();
     Add<Ads>();
     Add<Referral>();
-    Add<PromoCodeCooldown>();
-    Add<ReviewVoteLimiter>();
     Add<BrowserBridge>();
     Add<Deeplinks>();
     Add<Notifications>();

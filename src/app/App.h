@@ -2,6 +2,7 @@
 
 #include "core/records/AppVariant.h"
 #include "platform/device/LocalSettings.h"
+#include "shell/widgets/SafeAreaFixer.h"
 #include "ui/ComponentStack.h"
 
 struct AppOptions {
@@ -16,6 +17,8 @@ struct AppOptions {
 /// It stands on a `FrameLoop`, `Settings`, `Device` and `Audio`, which `main` and the tests each bring.
 class App : public ComponentStack {
     VIEW_MODEL
+    CHILD(CanvasScaler, canvas, m_Canvas)
+    CHILD(SafeAreaFixer, safeArea, m_SafeArea, m_Canvas)
 
 public:
     explicit App(const AppOptions& options);

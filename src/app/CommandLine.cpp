@@ -16,6 +16,19 @@ namespace {
     std::exit(2);
 }
 
+/// "TOP,BOTTOM" in pixels; none when empty.
+QMarginsF ParseInsets(const QString& text) {
+    if (text.isEmpty()) return {};
+    const QStringList parts = text.split(',');
+    bool topOk = false;
+    bool bottomOk = false;
+    const double top = parts.value(0).toDouble(&topOk);
+    const double bottom = parts.value(1).toDouble(&bottomOk);
+    if (parts.size() != 2 || !topOk || !bottomOk || !(top >= 0) || !(bottom >= 0))
+        Refuse("--insets takes two numbers of pixels, TOP,BOTTOM, such as 40,20.");
+    return {0, top, 0, bottom};
+}
+
 }  // namespace
 
 CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant) {
@@ -33,6 +46,8 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
         {"link", "Start as if opened by this link, whose query is the payload.", "URL"},
         {"notification", "Start as if by a tap on this reminder, such as QuizReminder.", "ID"},
         {"installed", "Act as if the phone had this other app, such as com.google.android.gm.", "PACKAGE"},
+        {"insets", "Act as a phone whose cut-outs cover this many pixels at the top and the bottom, such as 40,20.",
+         "TOP,BOTTOM"},
         {"debug-panel", "Show the handle that opens the testers' debug panel."},
     });
     parser.process(arguments);
@@ -44,6 +59,7 @@ CommandLine CommandLine::Parse(const QStringList& arguments, AppVariant variant)
     if (!QDir().mkpath(line.dataFolder)) Refuse("Cannot make the data folder " + line.dataFolder);
     line.platform = platforms[parser.value("platform")];
     line.installedApps = parser.values("installed");
+    line.safeAreaInsets = ParseInsets(parser.value("insets"));
     line.app.variant = variant;
     line.app.link = parser.value("link");
     line.app.notification = parser.value("notification");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QStringList>
 
 #include "app/App.h"
@@ -10,6 +11,7 @@ struct CommandLine {
     QString dataFolder;
     Platform platform = Platform::Android;
     QStringList installedApps;
+    QMarginsF safeAreaInsets;
     AppOptions app;
 
     /// Ends the process after `--help`, or with a message when an option is wrong. It needs no display.

@@ -16,7 +16,9 @@ Window {
     title: Edition.name
     color: Theme.ground
 
-    SafeAreaFixer {
+    SafeAreaFixerView {
+        logic: root.app.safeArea
+
         ComponentStackView { anchors.fill: parent; logic: root.app }
     }
     Shortcut {

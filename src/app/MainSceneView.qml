@@ -56,6 +56,7 @@ Item {
         color: Theme.surface
 
         Rectangle { width: parent.width; height: 2; color: Theme.outline }
+        Rectangle { anchors.top: parent.bottom; width: parent.width; height: SafeArea.bottom; color: parent.color } // under the cut-out
         Item { id: lastNavItem; anchors.right: parent.right; width: parent.width / navItems.count; height: 92 }
         Row {
             x: Theme.tinyGap

@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
     const std::jthread fonts([] { QFontDatabase::families(); });
     FrameLoop frameLoop;
     Settings settings(line.serverUrl, line.dataFolder, line.platform);
-    DesktopDevice device(line.installedApps);
+    DesktopDevice device(line.installedApps, line.safeAreaInsets);
     DesktopAudio audio;
     App app(line.app);
     const AppWindow window(app);

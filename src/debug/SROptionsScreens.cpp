@@ -32,7 +32,7 @@ void SROptions::Open_In_House_Survey() {
 }
 
 void SROptions::Open_Close_Page() {
-    Utils::OpenPage(Settings::Get().apiHost + "/help/endReview.html", "Test");
+    Utils::OpenPage(Settings::Get().apiPagesHost + "/help/endReview.html", "Test");
 }
 
 void SROptions::Show_Intro_Tutorial() {

@@ -24,6 +24,7 @@ Settings::Settings(QString server, QString data, Platform platform)
       iosStoreId(MORVINT_IOS_STORE_ID),
       webHost(Address(MORVINT_WEB_HOST, serverUrl + "/sandbox/files")),
       apiHost(Address(MORVINT_API_HOST, serverUrl)),
+      apiPagesHost(Address(MORVINT_API_HOST, serverUrl + "/sandbox")),
       surveyHost(Address(MORVINT_SURVEY_HOST, serverUrl + "/sandbox/survey")),
       facebookGraphHost(Address(MORVINT_FACEBOOK_GRAPH_HOST, serverUrl)),
       supportEmail(MORVINT_SUPPORT_EMAIL),

@@ -29,8 +29,9 @@ public:
     QString attributionKey;
     QString inviteAccessToken;
     QString iosStoreId;
-    QString webHost;  // the maker's pages, such as "/privacy.html"
-    QString apiHost;  // the maker's lookups, such as "/getIPv4.php"
+    QString webHost;       // the maker's pages, such as "/privacy.html"
+    QString apiHost;       // the maker's lookups, such as "/getIPv4.php"
+    QString apiPagesHost;  // the maker's pages on that host, such as the past raffles
     QString surveyHost;
     QString facebookGraphHost;
     QString supportEmail;

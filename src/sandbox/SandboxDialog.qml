@@ -4,7 +4,7 @@ import Morvint.Ui
 import Morvint.Core
 
 // The frame of a stand-in's dialog. Its children form a column.
-Rectangle {
+Item {
     id: root
 
     required property string title
@@ -14,8 +14,10 @@ Rectangle {
 
     signal dismissed
 
-    color: Theme.scrim
-
+    Rectangle {
+        anchors { fill: parent; topMargin: -SafeArea.top; bottomMargin: -SafeArea.bottom }
+        color: Theme.scrim
+    }
     InputShield {}
     Panel {
         id: panel

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include "ui/HtmlColor.h"
+
 namespace {
 
 /// Invisible, and part of no tag: after a "<" it keeps what follows from being read as one.
@@ -13,11 +15,6 @@ constexpr QChar kWordJoiner{0x2060};
 
 QString Escape(QStringView text) {
     return text.toString().remove(kWordJoiner).toHtmlEscaped().replace('\n', "<br>");
-}
-
-/// Our colours end in their alpha; Qt's begin with it.
-QColor ParseColor(const QString& text) {
-    return QColor(text.size() == 9 && text.startsWith('#') ? '#' + text.right(2) + text.mid(1, 6) : text);
 }
 
 class HtmlWriter {
@@ -35,8 +32,7 @@ public:
 
     void Open(const QString& tag, const QString& value) {
         if (tag == "color") {
-            const QColor color = ParseColor(value);
-            m_Colors.append(color.isValid() ? color : m_Colors.last());
+            m_Colors.append(ParseHtmlColor(value).value_or(m_Colors.last()));
         } else if (tag == "alpha") {
             m_Alpha = std::clamp(value.mid(1).toInt(nullptr, 16), 0, 255);
         } else if (tag == "size") {

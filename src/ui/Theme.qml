@@ -40,8 +40,8 @@ QtObject {
     readonly property int quick: 120
     readonly property int fade: 220
 
-    // For colours that come with data, which may be missing or malformed.
+    // For colours that come with data, which C++ has read: "#RRGGBB" or "#AARRGGBB", or empty when there was none.
     function colorOr(name: string, fallback: color): color {
-        return /^#[0-9a-f]{6}$/i.test(name) ? name : fallback;
+        return /^#([0-9a-f]{6}|[0-9a-f]{8})$/i.test(name) ? name : fallback;
     }
 }

@@ -93,6 +93,34 @@ TEST_F(Accounts, SigningOutEndsThatSessionAndItsLiveConnectionOnly) {
     EXPECT_EQ(StatusWith(tablet, tablet.idToken), 200);
 }
 
+TEST_F(Accounts, ALinkReplacesTheSessionsRefreshTokenAndSigningOutEndsEveryTokenOfTheSession) {
+    TestUser guest = client.Guest();
+    guest.Refresh();  // a session that has renewed its ID token once already
+    const std::string firstIdToken = guest.idToken;
+    guest.Refresh();
+    const TestUser laptop = client.SignIn("ada");
+    LiveClient live = guest.Live();
+    live.Listen(1, guest.Node("userManaged"));
+
+    const Reply taken = Link(guest, client.Credential("ada"));
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_EQ(RefreshStatus(guest.refreshToken), 200) << "a refused link changes nothing";
+
+    const TestUser linked(server.Port(), Link(guest, client.Credential("grace")).Ok().Object());
+    EXPECT_EQ(linked.uid, guest.uid);
+    EXPECT_NE(linked.refreshToken, guest.refreshToken);
+    EXPECT_EQ(RefreshStatus(guest.refreshToken), 401);
+    for (const std::string& token : {firstIdToken, guest.idToken, linked.idToken})
+        EXPECT_EQ(StatusWith(guest, token), 200) << "an ID token lives until it expires";
+
+    client.Post("/v1/auth/signout", {{"refreshToken", linked.refreshToken}}).Ok();
+    EXPECT_EQ(live.Next().at("error"), "UNAUTHENTICATED");
+    for (const std::string& token : {firstIdToken, guest.idToken, linked.idToken})
+        EXPECT_EQ(StatusWith(guest, token), 401);
+    for (const std::string& token : {guest.refreshToken, linked.refreshToken}) EXPECT_EQ(RefreshStatus(token), 401);
+    EXPECT_EQ(StatusWith(laptop, laptop.idToken), 200) << "other sessions are not the link's";
+}
+
 TEST_F(Accounts, RemovalEndsTheTokensAndFreesTheCredential) {
     TestUser user = client.SignIn("ada");
     client.GiveCoins(user, 40);
@@ -188,7 +216,9 @@ TEST_F(Accounts, WithoutTheSandboxItsRoutesAndTokensAreRefused) {
     EXPECT_EQ(client.Post("/sandbox/identity", {{"provider", "google.com"}, {"subject", "ada"}}).status, 404);
     EXPECT_EQ(client.Post("/sandbox/postbacks/Fyber", {{"id", "a"}, {"uid", client.Guest().uid}, {"coins", 1}}).status,
               404);
-    EXPECT_EQ(client.Get("/sandbox/files/cases/gem.png").status, 404);
+    for (const char* page :
+         {"/sandbox/files/cases/gem.png", "/sandbox/morvint_raffles/", "/sandbox/help/endReview.html"})
+        EXPECT_EQ(client.Get(page).status, 404) << page;
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "server/Backend.h"
+#include "server/base/Crypto.h"
 #include "tests/server/ServerTest.h"
 
 using namespace std::chrono_literals;
@@ -123,13 +124,10 @@ TEST_F(Earning, WhatServesOnlyForAWhileIsPrunedOnceItHasEnded) {
     const json::object code = user.Call("createDesktopCode", {}, {{"Idempotency-Key", "k"}});
     Report("ads", {{"placement", "CaseForRewarded"}}).Ok();
     Report("discordCodes", {{"code", "JOIN-1"}, {"discordId", "d1"}, {"tag", "d1"}}).Ok();
-    const std::string passing[] = {"System/Answers/" + user.uid,
-                                   "DesktopCodes/users/" + user.uid,
-                                   "Private/DesktopCodes/" + Field<QString>(code, "code").toStdString(),
-                                   "Private/AdViews/" + user.uid,
-                                   "Private/DiscordCodes/JOIN-1",
-                                   "System/Postbacks/ads",
-                                   "System/Postbacks/discordcodes"};
+    const std::string passing[] = {
+        "DesktopCodes/users/" + user.uid, "Private/DesktopCodes/" + Field<QString>(code, "code").toStdString(),
+        "Private/AdViews/" + user.uid,    "Private/DiscordCodes/JOIN-1",
+        "System/Postbacks/ads",           "System/Postbacks/discordcodes"};
     const auto left = [&] {
         return server.GetBackend().Read([&](TreeReader& tree) {
             std::vector<std::string> found;
@@ -139,11 +137,17 @@ TEST_F(Earning, WhatServesOnlyForAWhileIsPrunedOnceItHasEnded) {
             return found;
         });
     };
+    const auto answerKept = [&] {
+        return server.GetBackend().Write(
+            [&](Transaction& tx) { return tx.FindAnswer(ToQString(user.uid), Sha256Hex("k")).has_value(); });
+    };
     EXPECT_THAT(left(), testing::ElementsAreArray(passing));
+    EXPECT_TRUE(answerKept());
 
     server.Advance(std::chrono::days(31));
     server.RunJobs();
     EXPECT_THAT(left(), testing::IsEmpty());
+    EXPECT_FALSE(answerKept());
     std::vector<std::string> expired;
     server.GetBackend().store->Read([&](StoreReader& store) { expired = store.ExpiredPaths(server.Now(), 10); });
     EXPECT_THAT(expired, testing::IsEmpty());

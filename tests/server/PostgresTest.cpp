@@ -181,5 +181,27 @@ TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
     EXPECT_EQ(user.Live().Listen(1, node).at(0).at("value"), Json(R"({"lang":"PL"})"));
 }
 
+TEST_F(Postgres, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDate) {
+    // As the schema before kept them: documents of the tree, answered or waiting.
+    RunSql(R"(
+        DROP TABLE answers;
+        CREATE TABLE revision (number bigint NOT NULL);
+        INSERT INTO revision SELECT coalesce(max(revision), 0) FROM journal;
+        DROP SEQUENCE revisions;
+        DELETE FROM migrations WHERE version > 1;
+        INSERT INTO documents VALUES
+            ('System/Answers/u1', 'k1', 4102444800, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),
+            ('System/Answers/u1', 'k2', NULL, '{"fingerprint": "f2", "answer": ""}');
+    )");
+    server.Restart();
+    server.GetBackend().Write([](Transaction& tx) {
+        EXPECT_EQ(tx.FindAnswer("u1", "k1"), (RememberedCall{"f1", R"({"left":90})"}));
+        EXPECT_EQ(tx.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
+        EXPECT_EQ(tx.FindAnswer("u2", "k1"), std::nullopt);
+    });
+    server.GetBackend().store->Read(
+        [](StoreReader& store) { EXPECT_EQ(store.Get("System/Answers/u1/k1"), std::nullopt); });
+}
+
 }  // namespace
 }  // namespace server

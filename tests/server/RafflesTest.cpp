@@ -81,7 +81,9 @@ TEST_F(Raffles, EachIsDrawnOnceAtItsEndEvenAfterDowntime) {
     ASSERT_EQ(ada.Data().payouts.size(), 1u);
     EXPECT_EQ(ada.Data().payouts.front().second.name, "Hat");
     EXPECT_EQ(Read("empty").winner.value().id, "");
-    EXPECT_THAT(client.Get("/morvint_raffles/").Ok().body, testing::AllOf(HasSubstr("Ada"), HasSubstr("Nobody")));
+    EXPECT_THAT(client.Get("/sandbox/morvint_raffles/").Ok().body,
+                testing::AllOf(HasSubstr("Ada"), HasSubstr("Nobody")));
+    EXPECT_EQ(client.Get("/morvint_raffles/").status, 404) << "a stand-in lives under /sandbox/ only";
 }
 
 TEST_F(Raffles, WinsFollowTicketShares) {

@@ -43,9 +43,9 @@ TEST_P(Tour, TaskToCoins) {
     EXPECT_EQ(ServerData().coins, before + 250);
     EXPECT_FALSE(PopupSwitch::IsAnyOpened());
 
-    ScrollTo("Tasks/HelpButton");
-    Shot("tasks-grid-end");
-    Tap("Tasks/HelpButton");
+    Tap("ProfileButton");
+    Tap("SettingsButton");
+    Tap("SettingsPopup/SupportButton");
     Shot("tasks-help");
     Tap("Issue");
     Shot("tasks-help-question");
@@ -53,7 +53,9 @@ TEST_P(Tour, TaskToCoins) {
     Shot("tasks-help-hint");
     Tap("TasksHelpPopup/ExitButton");
     Advance(1);
-    Tap("Tasks/HelpButton");
+    Tap("ProfileButton");
+    Tap("SettingsButton");
+    Tap("SettingsPopup/SupportButton");
     Tap("Issue");
     Tap("YesButton");
     Tap("ReportButton");

@@ -52,6 +52,17 @@ TEST_P(Tour, ProfileAndPayouts) {
         Shot("profile-steam");
         Tap("InfoPopup/Button1");
         EXPECT_EQ(ServerData().tradeURL, kTradeLink);
+
+        // After a refused link, leaving the stored one as it is tells how long the pause lasts.
+        Type("TradeUrlField", "https://a.example/?partner=12345679&token=not!plausible");
+        PressKey(Qt::Key_Return);
+        Advance(1);
+        EXPECT_EQ(OptionsPopup::Get().tradeUrlInput(), kTradeLink);
+        Tap("TradeUrlField");
+        PressKey(Qt::Key_Return);
+        Advance(0.5);
+        EXPECT_THAT(Toast().toStdString(), testing::ContainsRegex("5[0-9]"));
+        Shot("profile-cooldown");
     }
     Shot("profile-inventory");
     ScrollTo("Inventory/TileButton#5");

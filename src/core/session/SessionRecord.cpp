@@ -23,7 +23,9 @@ Profile ProfileOf(const ProviderInfo* info) {
     if (!info) return {"Guest", kDefaultAvatar};
     if (info->providerId == "facebook.com") {
         const QString picture = '/' + UrlEncoded(info->uid) + "/picture?height=256&width=256";
-        return {info->displayName.section(' ', 0, 0), Settings::Get().facebookGraphHost + picture, info->email};
+        const QString firstName = info->displayName.section(' ', 0, 0);
+        return {firstName.isEmpty() ? info->displayName : firstName, Settings::Get().facebookGraphHost + picture,
+                info->email};
     }
     if (info->providerId == "apple.com") {
         return {AppleSignIn::GetUserName(), "resources://avatarApple", AppleSignIn::GetUserEmail()};

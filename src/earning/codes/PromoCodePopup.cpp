@@ -21,7 +21,7 @@ void PromoCodePopup::OnShow() {
 }
 
 void PromoCodePopup::RedeemButton() {
-    ErrorCooldown& cooldown = PromoCodeCooldown::Get().m_ClaimErrorTime;
+    ErrorCooldown& cooldown = RunState::Of<RunData>().m_ClaimErrorTime;
     if (!m_RedeemButton.IsIdle() || !CheckSignedIn() || cooldown.Refuses()) return;
     if (m_CodeInput->isEmpty()) return InfoToast::Inform(TTag::PROMO_CODES_WRONG);
 

@@ -1,14 +1,9 @@
 #pragma once
 
+#include "platform/runtime/RunState.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/ErrorCooldown.h"
 #include "shell/widgets/ButtonLoader.h"
-
-/// The pause after a rejected code. It lasts for the run, so signing in anew does not end it.
-class PromoCodeCooldown : public Component, public Singleton<PromoCodeCooldown> {
-public:
-    ErrorCooldown m_ClaimErrorTime{15};
-};
 
 /// Redeems a promo code, and leads to the pages that publish them.
 class PromoCodePopup : public PopupController, public Singleton<PromoCodePopup> {
@@ -30,4 +25,10 @@ public:
 
 protected:
     void OnShow() override;
+
+private:
+    /// The pause after a rejected code, which signing in anew does not end.
+    struct RunData {
+        ErrorCooldown m_ClaimErrorTime{15};
+    };
 };

@@ -48,10 +48,6 @@ void QuizTab::ShowTimerHint() {
     InfoToast::Inform(Translator::Translate(TTag::QUIZ_TIMER_HINT, *m_TimerOn));
 }
 
-void QuizTab::ShowLivesHint() {
-    InfoToast::Inform(TTag::HEARTS_TIP);
-}
-
 void QuizTab::Update() {
     m_QuizRecommendedTasksLabel = std::ranges::any_of(m_QuizRecommendedTasks.Items(), &HomeTile::IsActive);
     if (const UserNode::UserManaged* user = SessionManager::GetUserManaged()) m_LifesText = user->quizLifes;

@@ -35,7 +35,6 @@ public:
 
     Q_INVOKABLE static void ReloadQuiz() { ReloadQuizStatic(false); }
     Q_INVOKABLE void ShowTimerHint();
-    Q_INVOKABLE static void ShowLivesHint();
     Q_INVOKABLE void QuestionSpriteButton();
     Q_INVOKABLE void QuestionAnswer(int index);
 

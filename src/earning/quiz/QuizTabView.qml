@@ -29,11 +29,11 @@ Item {
                 text: root.logic.topBar.stepText
             }
             QuizPill {
-                objectName: "LivesButton"
+                objectName: "Lives"
                 anchors.horizontalCenter: parent.horizontalCenter
+                enabled: false
                 picture: root.logic.lives > 0 ? "art/heart" : "art/heart-empty"
                 text: root.logic.lives
-                onClicked: root.logic.ShowLivesHint()
             }
             QuizPill {
                 objectName: "TimerButton"

@@ -15,7 +15,7 @@ constexpr double kAnnouncementDelay = 0.02;
 }  // namespace
 
 void RaffleTab::UpdateRaffles() {
-    if (!instance || instance->m_Raffles) return;
+    if (!instance || Raffles()) return;
     instance->m_Loading = true;
     const int now = Utils::GetTimestamp();
     Database::GetOnce("Raffles", "startTime", now - 35 * kDay, now + kDay, kMostRaffles, false,
@@ -23,14 +23,14 @@ void RaffleTab::UpdateRaffles() {
 }
 
 void RaffleTab::OnRaffles(bool success, const json::value& answer) {
-    if (m_Raffles) return;
+    if (Raffles()) return;
     m_Loading = false;
     m_LoadFailed = !success;
     if (!success) return;
 
-    m_Raffles.emplace();
+    OrderedMap<Raffle>& raffles = Raffles().emplace();
     for (const auto& [id, record] : FromJson<OrderedMap<Raffle>>(answer)) {
-        Raffle& raffle = (*m_Raffles)[id] = record;
+        Raffle& raffle = raffles[id] = record;
         raffle.id = id;
         if (raffle.winner)
             Utils::DelayedTask(kAnnouncementDelay, {this, [raffle] { RaffleWinnerPopup::Setup(raffle); }});
@@ -39,7 +39,7 @@ void RaffleTab::OnRaffles(bool success, const json::value& answer) {
 }
 
 const OrderedMap<Raffle>* RaffleTab::GetRaffles() {
-    return instance && instance->m_Raffles ? &*instance->m_Raffles : nullptr;
+    return Raffles() ? &*Raffles() : nullptr;
 }
 
 const Raffle* RaffleTab::GetRaffleOfType(const QString& type) {
@@ -52,7 +52,7 @@ const Raffle* RaffleTab::GetRaffleOfType(const QString& type) {
 }
 
 void RaffleTab::NoteWinner(const Raffle& drawn) {
-    if (Raffle* listed = GetRaffles() ? instance->m_Raffles->find(drawn.id) : nullptr) listed->winner = drawn.winner;
+    if (Raffle* listed = Raffles() ? Raffles()->find(drawn.id) : nullptr) listed->winner = drawn.winner;
 }
 
 void RaffleTab::Setup() {
@@ -72,6 +72,6 @@ void RaffleTab::ProvablyFairButton() {
 }
 
 void RaffleTab::RafflesHistoryButton() {
-    const QString page = Settings::Get().apiHost + "/morvint_raffles/";
+    const QString page = Settings::Get().apiPagesHost + "/morvint_raffles/";
     Utils::OpenPage(RemoteConfig::GetString("RafflesHistoryURL", page), "Raffles");
 }

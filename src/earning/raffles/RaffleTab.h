@@ -1,10 +1,10 @@
 #pragma once
 
 #include "earning/raffles/RaffleTile.h"
-#include "platform/runtime/Singleton.h"
+#include "platform/runtime/RunState.h"
 #include "shell/navigation/Tab.h"
 
-/// The day's, the week's and the month's raffle. It also keeps the list of raffles, which is loaded once.
+/// The day's, the week's and the month's raffle. It also keeps the list of raffles, which is loaded once in a run.
 class RaffleTab : public Tab, public Singleton<RaffleTab> {
     VIEW_MODEL
     CHILD(RaffleTile, dailyRaffle, m_DailyRaffle)
@@ -28,12 +28,16 @@ public:
     Q_INVOKABLE static void RafflesHistoryButton();
 
 protected:
-    void OnShow() override { m_Raffles ? Setup() : UpdateRaffles(); }
+    void OnShow() override { GetRaffles() ? Setup() : UpdateRaffles(); }
     void Update() override;
 
 private:
     void OnRaffles(bool success, const json::value& answer);
     void Setup();
 
-    std::optional<OrderedMap<Raffle>> m_Raffles;
+    /// Later sign-ins find the list that the first one loaded.
+    struct RunData {
+        std::optional<OrderedMap<Raffle>> m_Raffles;
+    };
+    static std::optional<OrderedMap<Raffle>>& Raffles() { return RunState::Of<RunData>().m_Raffles; }
 };

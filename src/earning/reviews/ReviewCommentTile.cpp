@@ -76,7 +76,7 @@ void ReviewCommentTile::ToggleDetails() {
 
 void ReviewCommentTile::Vote(int vote) {
     if (m_LikeLoader || m_DislikeLoader) return;
-    if (!ReviewVoteLimiter::Get().Admit()) return InfoToast::Inform(TTag::REQUEST_COOLDOWN);
+    if (!RunState::Of<ReviewVoteLimiter>().Admit()) return InfoToast::Inform(TTag::REQUEST_COOLDOWN);
     (vote > 0 ? m_LikeLoader : m_DislikeLoader) = true;
 
     const int sent = m_MyVote == vote ? 0 : vote;
@@ -88,5 +88,5 @@ void ReviewCommentTile::Vote(int vote) {
         tile->m_DislikeLoader = false;
     };
     Functions::Call("voteReview", JsonObject({{"groupName", m_GroupName}, {"reviewId", m_CommentId}, {"vote", sent}}),
-                    {ReviewVoteLimiter::instance, answered});
+                    {RunState::instance, answered});
 }

@@ -2,9 +2,10 @@
 
 #include "core/records/Reviews.h"
 #include "earning/reviews/DifficultyProgress.h"
+#include "platform/runtime/RunState.h"
 
-/// Ends a long burst of votes, on whichever reviews. It lasts for the run.
-class ReviewVoteLimiter : public Component, public Singleton<ReviewVoteLimiter> {
+/// Ends a long burst of votes, on whichever reviews. It lasts for the run (`RunState`).
+class ReviewVoteLimiter {
 public:
     /// Counts a vote, unless it is one too many.
     bool Admit();

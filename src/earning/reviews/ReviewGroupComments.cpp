@@ -36,15 +36,16 @@ void ReviewGroupComments::Setup(const QString& groupName, const ReviewsGroup& gr
 
 void ReviewGroupComments::ChooseLanguages(const QString& saved) {
     const auto& languages = m_ActualReviewsGroup.languages;
-    if (!saved.isEmpty()) m_LanguageFilters = saved.split(',');
-    m_LanguageFilters.removeIf([&](const QString& code) { return !languages.contains(code); });
-    if (m_LanguageFilters.isEmpty() && !languages.empty()) {
+    QStringList& filters = Filters();
+    if (!saved.isEmpty()) filters = saved.split(',');
+    filters.removeIf([&](const QString& code) { return !languages.contains(code); });
+    if (filters.isEmpty() && !languages.empty()) {
         const QString fallback = languages.contains("EN") ? "EN" : languages.front().first;
         for (const QString& code : {Translator::GetLanguageISO(), Translator::GetSystemLanguageISO()}) {
-            m_LanguageFilters << (languages.contains(code) ? code : fallback);
+            filters << (languages.contains(code) ? code : fallback);
         }
     }
-    m_LanguageFilters.removeDuplicates();
+    filters.removeDuplicates();
 }
 
 void ReviewGroupComments::Refresh() {
@@ -54,11 +55,11 @@ void ReviewGroupComments::Refresh() {
 }
 
 void ReviewGroupComments::ShowHeader() {
-    const QString only = m_LanguageFilters.size() == 1 ? m_LanguageFilters.first() : QString();
+    const QStringList& filters = Filters();
+    const QString only = filters.size() == 1 ? filters.first() : QString();
     m_FilterFlag = Translator::GetLanguageFlagSprite(only);
-    m_FilterText = m_LanguageFilters.size() > 1
-                       ? Translator::Translate(TTag::REVIEWS_FILTER_BY_LANGUAGES, m_LanguageFilters.size())
-                       : NativeLanguageName(only).toUpper();
+    m_FilterText = filters.size() > 1 ? Translator::Translate(TTag::REVIEWS_FILTER_BY_LANGUAGES, filters.size())
+                                      : NativeLanguageName(only).toUpper();
     m_SortIcon = IsByRelevance();
     m_SortText = Translator::Translate(IsByRelevance() ? TTag::REVIEWS_SORT_RELEVANT : TTag::REVIEWS_SORT_NEWEST);
 
@@ -71,7 +72,7 @@ void ReviewGroupComments::ShowHeader() {
 
 int ReviewGroupComments::GetPaginationCount() const {
     qint64 count = 0;
-    for (const QString& code : m_LanguageFilters) count += m_ActualReviewsGroup.languages.value(code).count;
+    for (const QString& code : Filters()) count += m_ActualReviewsGroup.languages.value(code).count;
     return int(std::clamp<qint64>((count + SINGLE_PAGE_REVIEW_COUNT - 1) / SINGLE_PAGE_REVIEW_COUNT, 0, INT_MAX));
 }
 
@@ -80,7 +81,7 @@ void ReviewGroupComments::ChangeLanguage() const {
 }
 
 void ReviewGroupComments::AddLanguageFilter(const QString& lang) {
-    QStringList& filters = Get().m_LanguageFilters;
+    QStringList& filters = Filters();
     if (!filters.contains(lang)) {
         filters << lang;
     } else if (filters.size() > 1) {
@@ -99,6 +100,10 @@ void ReviewGroupComments::ToggleSort() {
     Analytics::Report("reviewCenterSortingChanged");
     Remember(&UserNode::UserManaged::reviewsSortOption, ActualSortOption);
     Refresh(kSwitchDelay);
+}
+
+void ReviewGroupComments::Retry() {
+    if (!m_Loader) Refresh(0);
 }
 
 void ReviewGroupComments::SwitchPage(int value) {

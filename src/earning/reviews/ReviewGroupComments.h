@@ -2,6 +2,7 @@
 
 #include "earning/reviews/ReviewCommentTile.h"
 #include "platform/runtime/ListModel.h"
+#include "platform/runtime/RunState.h"
 
 /// A group's reviews, a page at a time. Each language is fetched by itself, only as far as the page needs, and they
 /// are merged here.
@@ -9,6 +10,8 @@ class ReviewGroupComments : public Component, public Singleton<ReviewGroupCommen
     VIEW_MODEL
     LIST(ComponentList<ReviewCommentTile>, tiles, m_ListContent)
     PROPERTY(bool, loading, m_Loader)
+    /// A query of the last refresh failed: the page shows what is held, and offers to try again.
+    PROPERTY(bool, fetchFailed, m_FetchFailed)
     PROPERTY(QString, filterFlag, m_FilterFlag)
     PROPERTY(QString, filterText, m_FilterText)
     PROPERTY(bool, byRelevance, m_SortIcon)
@@ -29,7 +32,7 @@ public:
     /// Adds the language, or removes it unless it is the only one.
     static void AddLanguageFilter(const QString& lang);
 
-    const QStringList& ActualLanguageFilters() const { return m_LanguageFilters; }
+    static const QStringList& ActualLanguageFilters() { return Filters(); }
     int GetPaginationCount() const;
     /// The fetched reviews in the filter's languages, in the order they are shown.
     std::vector<Entry> GetReadyToShowComments() const;
@@ -37,8 +40,15 @@ public:
     Q_INVOKABLE void ChangeLanguage() const;
     Q_INVOKABLE void ToggleSort();
     Q_INVOKABLE void SwitchPage(int value);
+    Q_INVOKABLE void Retry();
 
 private:
+    /// The filter is kept from one group to the next, also across sign-ins.
+    struct RunData {
+        QStringList ActualLanguageFilters;
+    };
+    static QStringList& Filters() { return RunState::Of<RunData>().ActualLanguageFilters; }
+
     void ChooseLanguages(const QString& saved);
     void ShowHeader();
 
@@ -51,7 +61,6 @@ private:
 
     QString m_ActualReviewsGroupName;
     ReviewsGroup m_ActualReviewsGroup;
-    QStringList m_LanguageFilters;
     QString ActualSortOption;
     int SINGLE_PAGE_REVIEW_COUNT = 1;
     int m_CurrentPage = 1;

@@ -27,9 +27,10 @@ const QString& ReviewGroupComments::OrderKey(const ReviewComment& comment) const
 }
 
 std::vector<ReviewGroupComments::Entry> ReviewGroupComments::GetReadyToShowComments() const {
+    const QStringList& filters = Filters();
     std::vector<Entry> shown;
     for (const Entry& entry : m_Comments) {
-        if (m_LanguageFilters.contains(entry.second.lang)) shown.push_back(entry);
+        if (filters.contains(entry.second.lang)) shown.push_back(entry);
     }
     std::ranges::stable_sort(shown, std::greater(), [this](const Entry& each) { return OrderKey(each.second).mid(2); });
     return shown;
@@ -45,12 +46,13 @@ void ReviewGroupComments::Refresh(float initialDelay) {
 Routine ReviewGroupComments::Load(float initialDelay) {
     ++m_LastRefresh;
     m_AwaitedLanguages = 0;
+    m_FetchFailed = false;
     m_ListContent.Clear();
     m_Loader = true;
     ShowHeader();
     co_await Seconds(initialDelay);
 
-    for (const QString& lang : m_LanguageFilters) Fetch(lang);
+    for (const QString& lang : Filters()) Fetch(lang);
     Utils::DelayedTask([this] { return m_AwaitedLanguages == 0; }, {this, &ReviewGroupComments::ShowPage}, kFetchTask);
     co_await Until([] { return !Utils::IsTaskRegistered(kFetchTask); });
     co_await Seconds(kLayoutSeconds);
@@ -68,8 +70,9 @@ void ReviewGroupComments::Fetch(const QString& lang) {
     const auto endKey = KeyBelow(lowest);
     if (!endKey) return qCritical("[Reviews] Malformed order key: %s", qPrintable(lowest));
 
-    const auto answered = [this, refresh = m_LastRefresh](bool, const json::value& comments) {
+    const auto answered = [this, refresh = m_LastRefresh](bool success, const json::value& comments) {
         if (refresh != m_LastRefresh) return;
+        if (!success) m_FetchFailed = true;
         for (const auto& [id, comment] : FromJson<OrderedMap<ReviewComment>>(comments)) {
             if (!m_Comments.contains(id)) m_Comments[id] = comment;
         }

@@ -65,12 +65,13 @@ ColumnLayout {
         }
     }
     ListNotice {
-        visible: loading || root.logic.tiles.count === 0
+        objectName: "CommentsNotice"
+        visible: loading || root.logic.fetchFailed
         loading: root.logic.loading
         failed: true
         text: Texts.CONNECTION_ERROR_DESCRIPTION
         buttonText: Texts.RETRY
-        onClicked: root.logic.SwitchPage(0)
+        onClicked: root.logic.Retry()
     }
     Repeater {
         model: root.logic.tiles

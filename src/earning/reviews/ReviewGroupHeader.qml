@@ -19,8 +19,8 @@ RowLayout {
         radius: Theme.radius
         color: Theme.raised
 
-        Icon { anchors.centerIn: parent; visible: !picture.ready && !picture.loading; name: "gamepad"; size: 60; color: Theme.muted }
-        WebImage { id: picture; anchors.fill: parent; radius: Theme.radius; crop: true; url: root.facts.icon }
+        Icon { anchors.centerIn: parent; visible: !picture.visible; name: "gamepad"; size: 60; color: Theme.muted }
+        WebImage { id: picture; anchors.fill: parent; visible: url !== ""; radius: Theme.radius; crop: true; url: root.facts.icon }
     }
     ColumnLayout {
         spacing: 4

@@ -42,7 +42,7 @@ void ReviewsLanguagePopup::LanguageButton(const QString& langCode) {
 }
 
 void ReviewsLanguagePopup::ShowTiles(std::vector<ReviewLanguageTile> tiles) {
-    const QStringList& filter = ReviewGroupComments::Get().ActualLanguageFilters();
+    const QStringList& filter = ReviewGroupComments::ActualLanguageFilters();
     for (ReviewLanguageTile& tile : tiles) tile.selected = filter.contains(tile.langCode);
     m_ListContent.Set(std::move(tiles));
 }

@@ -16,7 +16,7 @@ void PlaytimeHintPopup::Show(Action callback) {
     const bool lacksPermission = AdjoeSdk::Get().AreTermsAccepted() && !AdjoeSdk::Get().IsUsagePermissionGranted();
     const bool isDue = lacksPermission && config && config->active &&
                        qint64(Utils::GetTimestamp()) - user->playtimeHintTimestamp >= config->minInterval &&
-                       instance->m_DisplayCount < config->maxPerSession &&
+                       RunState::Of<RunData>().m_DisplayCount < config->maxPerSession &&
                        user->playtimeVisits > config->minPlaytimeVisits;
     if (isDue) user->playtimeHintTimestamp = Utils::GetTimestamp();
     SessionManager::SaveUserNode();
@@ -25,7 +25,7 @@ void PlaytimeHintPopup::Show(Action callback) {
     instance->m_InfoTextUp = Translator::Translate(config->infoTextUp);
     instance->m_InfoTextDown = Translator::Translate(config->infoTextDown);
     instance->m_Continue = std::move(callback);
-    ++instance->m_DisplayCount;
+    ++RunState::Of<RunData>().m_DisplayCount;
     instance->Open();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/runtime/RunState.h"
 #include "shell/navigation/PopupController.h"
 
 /// Explains what Playtime's usage access is good for, to a user who has not granted it.
@@ -16,5 +17,8 @@ public:
 
 private:
     Action m_Continue;
-    int m_DisplayCount = 0;
+    /// The limit per run goes on across sign-ins.
+    struct RunData {
+        int m_DisplayCount = 0;
+    };
 };

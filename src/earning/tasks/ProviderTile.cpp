@@ -19,8 +19,8 @@ void ProviderTile::Setup(const TaskTileConfig& config) {
 }
 
 bool ProviderTile::OverrideBadgeColor(const QString& color) {
-    const auto parsed = HtmlColor(color);
-    if (parsed) m_BadgeColor = QColor(*parsed);
+    const auto parsed = ParseHtmlColor(color);
+    if (parsed) m_BadgeColor = *parsed;
     return parsed.has_value();
 }
 

@@ -42,7 +42,7 @@ bool TaskSurveyPopup::Open(const UserNode::Data::LastTask& task) {
     if (!config->providers.contains(task.prov) || task.payoutUSD < config->minPayoutUSD) return false;
     if (qint64(Utils::GetTimestamp()) - user->taskSurveyTimestamp < config->minInterval) return false;
     if (!config->languages.contains(LanguageName(Translator::GetLanguage()))) return false;
-    if (instance->m_DisplayCount >= config->maxPerSession) return false;
+    if (RunState::Of<RunData>().m_DisplayCount >= config->maxPerSession) return false;
     const CaseConfig* prize = FindCase(config->rewardCaseID);
     if (!config->rewardCaseID.isEmpty() && !prize) return false;
 
@@ -54,7 +54,7 @@ bool TaskSurveyPopup::Open(const UserNode::Data::LastTask& task) {
                                .replace("{rewardCoins}", casePrice);
     instance->m_SurveyUrl = SurveyUrl(config->surveyURL, task);
 
-    ++instance->m_DisplayCount;
+    ++RunState::Of<RunData>().m_DisplayCount;
     user->taskSurveyTimestamp = Utils::GetTimestamp();
     SessionManager::SaveUserNode();
     instance->PopupController::Open();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/records/UserNode.h"
+#include "platform/runtime/RunState.h"
 #include "shell/navigation/PopupController.h"
 
 /// Invites the user to a short web survey about the task that they have just been paid for.
@@ -16,5 +17,8 @@ public:
 
 private:
     QString m_SurveyUrl;
-    int m_DisplayCount = 0;
+    /// The limit per run goes on across sign-ins.
+    struct RunData {
+        int m_DisplayCount = 0;
+    };
 };

@@ -7,7 +7,6 @@
 #include "earning/ads/Ads.h"
 #include "earning/tasks/Providers.h"
 #include "platform/Settings.h"
-#include "shell/navigation/PopupSwitch.h"
 
 namespace {
 
@@ -76,10 +75,6 @@ void Tasks::RefreshProvidersGrid() {
 bool Tasks::IsOfferwallAvailable(const QString& provider) {
     if (!instance || !instance->m_EnabledTasks) return true;
     return std::ranges::count(*instance->m_EnabledTasks, provider, &TaskTileConfig::provider) > 0;
-}
-
-void Tasks::HelpButton() {
-    PopupSwitch::StaticOpen("TasksHelpPopup");
 }
 
 /// Read once, so the main offerwall stays the same for as long as the scene lasts.

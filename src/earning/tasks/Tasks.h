@@ -24,8 +24,6 @@ public:
     /// Whether remote config lists it under exactly that name; true as long as that is not known.
     static bool IsOfferwallAvailable(const QString& provider);
 
-    Q_INVOKABLE static void HelpButton();
-
 protected:
     void OnShow() override { SetupGrid(); }
 

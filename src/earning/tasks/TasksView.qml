@@ -1,7 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
 import Morvint.Ui
-import Morvint.Core
 import Morvint.Earning
 
 ScrollColumn {
@@ -22,12 +21,5 @@ ScrollColumn {
 
             ProviderTileView { Layout.fillWidth: true; Layout.preferredWidth: 1; Layout.preferredHeight: 232 }
         }
-    }
-    MenuRow {
-        objectName: "HelpButton"
-        iconName: "help"
-        text: Texts.MISSING_POINTS
-        detail: Texts.TASKS_HELP_TIP
-        onClicked: root.logic.HelpButton()
     }
 }

@@ -28,8 +28,9 @@ bool IsTunnel(const QNetworkInterface& adapter) {
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(QStringList installedApps)
+DesktopDevice::DesktopDevice(QStringList installedApps, QMarginsF safeAreaInsets)
     : m_InstalledApps(std::move(installedApps)),
+      m_SafeAreaInsets(safeAreaInsets),
       m_ServerIsLocal(IsLocal(Settings::Get().serverUrl)),
       m_WatchesNetwork(!m_ServerIsLocal &&
                        QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability)) {}

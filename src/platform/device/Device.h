@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QMarginsF>
 #include <QString>
 
 #include "platform/runtime/Singleton.h"
@@ -36,6 +37,10 @@ public:
     virtual bool PerformHaptic(const QString& name) = 0;
     /// From 0 to 1.
     virtual float MusicVolume() const = 0;
+
+    /// How much of each edge of the screen, in pixels, its cut-outs and system bars cover. The app stays portrait,
+    /// so only the top and the bottom count.
+    virtual QMarginsF SafeAreaInsets() const = 0;
 
     /// Only iOS asks the user; elsewhere there is nothing to wait for.
     virtual bool IsTrackingConsentUndetermined() const { return false; }

@@ -2,6 +2,7 @@
 
 #include "core/text/Translator.h"
 #include "core/web/Urls.h"
+#include "ui/HtmlColor.h"
 
 namespace {
 
@@ -20,10 +21,10 @@ void WebBrowser::Open(const QString& url, const std::optional<DisplayOptions>& o
     Close();
     m_Options = options.value_or(DisplayOptions{});
     m_BackText = m_Options.backButtonText.isEmpty() ? Translator::Translate(TTag::BACK) : m_Options.backButtonText;
-    m_BarColor = m_Options.barBackgroundColor;
-    m_TextColor = m_Options.textColor;
-    m_PageColor = m_Options.browserBackgroundColor;
-    m_LoadingColor = m_Options.loadingIndicatorColor;
+    m_BarColor = HtmlColor(m_Options.barBackgroundColor).value_or(QString());
+    m_TextColor = HtmlColor(m_Options.textColor).value_or(QString());
+    m_PageColor = HtmlColor(m_Options.browserBackgroundColor).value_or(QString());
+    m_LoadingColor = HtmlColor(m_Options.loadingIndicatorColor).value_or(QString());
     m_TopBar = !m_Options.hidesTopBar;
     m_Spinner = !m_Options.hidesDefaultSpinner;
     m_HistoryButtons = !m_Options.hidesHistoryButtons;

@@ -26,7 +26,6 @@ ItemElements {
         anchors.fill: parent
         visible: root.hint.active
         opacity: root.hint.isVisible ? 1 : 0
-        clip: true
 
         Behavior on opacity { NumberAnimation { duration: Theme.fade } }
 
@@ -43,7 +42,7 @@ ItemElements {
             color: "transparent"
             border { width: 4; color: Qt.lighter(bubble.color, 1.3) }
 
-            // The dimming is a frame around the element, wide enough to cover the screen.
+            // The dimming is a frame around the element, wide enough to cover the screen and its cut-outs.
             Rectangle {
                 z: -1
                 anchors { fill: parent; margins: -border.width }

@@ -8,6 +8,7 @@
 #include "core/util/Clock.h"
 #include "platform/runtime/Easing.h"
 #include "shell/FeaturePort.h"
+#include "ui/HtmlColor.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void HomeTile::UpdateCasePromo(int coins) {
     const int price = promo->logic.price;
     const int saved = std::min(coins, price);
     m_Image = promo->visuals.promoImage;
-    m_CaseColor = promo->visuals.titleColor;
+    m_CaseColor = HtmlColor(promo->visuals.titleColor).value_or(QString());
     m_Title = ToUpperKeepingMarkup(
         Translator::Translate(coins < price ? TTag::PROMO_CASE_CAN_BE_YOURS : TTag::PROMO_CASE_OPEN,
                               promo->visuals.titleColor, Translator::GetFromTranslations(promo->visuals.caseName)));

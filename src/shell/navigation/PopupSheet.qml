@@ -22,11 +22,11 @@ Item {
     enabled: popup.interactable
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: -SafeArea.top; bottomMargin: -SafeArea.bottom }
         color: Theme.scrim
         opacity: root.popup.alpha
 
-        InputShield { onClicked: if (root.popup.closable && root.popup.opened) root.popup.ExitButton() }
+        InputShield {}
     }
 
     Item {

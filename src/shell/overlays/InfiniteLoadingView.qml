@@ -13,7 +13,7 @@ Item {
 
     InputShield {}
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: -SafeArea.top; bottomMargin: -SafeArea.bottom }
         color: Theme.scrim
 
         // Fades in, so that a quick answer causes no flash.

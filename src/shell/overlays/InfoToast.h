@@ -14,5 +14,5 @@ public:
     /// The usual toast, titled `INFORMATION`.
     static void Inform(const QString& description, float time = 3);
     static void Inform(TTag description, float time = 3);
-    Q_INVOKABLE static void Hide();
+    static void Hide();
 };

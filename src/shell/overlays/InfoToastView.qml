@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Morvint.Ui
 import Morvint.Shell
 
@@ -8,15 +9,15 @@ Item {
 
     required property InfoToast logic
 
-    Pressable {
+    T.Control {
         id: toast
         x: Theme.gap
         y: -height
         width: root.width - 2 * Theme.gap
+        implicitHeight: implicitContentHeight + topPadding + bottomPadding
         padding: Theme.gap
-        text: root.logic.description
         Accessible.role: Accessible.AlertMessage
-        onClicked: root.logic.Hide()
+        Accessible.name: root.logic.description
 
         background: Card { color: Theme.raised; border.color: Theme.accent }
         contentItem: RowLayout {

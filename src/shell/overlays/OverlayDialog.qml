@@ -28,7 +28,7 @@ Item {
     }
 
     Rectangle {
-        anchors.fill: parent
+        anchors { fill: parent; topMargin: -SafeArea.top; bottomMargin: -SafeArea.bottom }
         color: Theme.scrim
 
         InputShield {}

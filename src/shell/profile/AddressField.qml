@@ -2,8 +2,8 @@ import QtQuick
 import Morvint.Ui
 import Morvint.Core
 
-// The field for where prizes go. It says when the user is done with what they typed: by Enter, by its tick, or by
-// leaving it.
+// The field for where prizes go. It says when the user is done with it: by Enter, by its tick, or by leaving it,
+// also when nothing was typed.
 TextField {
     id: root
 
@@ -17,7 +17,7 @@ TextField {
     onTextEdited: typed = text
     onAccepted: focus = false
     onFocusChanged: {
-        if (focus || !unsaved)
+        if (focus)
             return;
         typed = null;
         finished();

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/FlowLock.h"
 #include "platform/runtime/ListModel.h"
+#include "platform/runtime/RunState.h"
 #include "shell/navigation/PopupController.h"
 #include "shell/overlays/ErrorCooldown.h"
 #include "shell/profile/RobloxLookup.h"
@@ -83,8 +84,13 @@ private:
     void AdoptRobloxProfile(const RobloxLookup::Profile& profile);
     void RevertRobloxNickname();
 
+    /// The pauses after a failed save, which signing in anew does not end.
+    struct RunData {
+        ErrorCooldown m_SetTradeUrlErrorTime;
+        ErrorCooldown m_SetRobloxNicknameErrorTime;
+    };
+    static RunData& Failures() { return RunState::Of<RunData>(); }
+
     QStringList m_ListedPayouts;
     int m_DataVersion = 0;
-    ErrorCooldown m_SetTradeUrlErrorTime;
-    ErrorCooldown m_SetRobloxNicknameErrorTime;
 };

@@ -20,7 +20,8 @@ constexpr int kTooManyRequests = 429;
 QString TextOf(const RobloxLookup::Failure& failure) {
     if (failure.code == kTooManyRequests) return Translator::Translate(TTag::REQUEST_COOLDOWN);
     if (failure.message.isEmpty()) return {};
-    if (failure.message == "User not found") return Translator::Translate(TTag::ROBLOX_USER_NOT_FOUND);
+    if (!failure.ofAvatar && failure.message == "User not found")
+        return Translator::Translate(TTag::ROBLOX_USER_NOT_FOUND);
     return Translator::Translate(TTag::SERVER_ERROR, Utils::GetSupportEmail());
 }
 
@@ -47,7 +48,7 @@ void OptionsPopup::OnRobloxNicknameEndEdit() {
         RevertRobloxNickname();
         return InfoToast::Inform(TTag::ROBLOX_USER_NOT_FOUND);
     }
-    if (m_SetRobloxNicknameErrorTime.Refuses()) return RevertRobloxNickname();
+    if (Failures().m_SetRobloxNicknameErrorTime.Refuses()) return RevertRobloxNickname();
     if (name == SessionManager::GetUserManaged()->robloxDisplayName) return;
 
     const auto found = [this](const RobloxLookup::Profile& profile) {
@@ -75,7 +76,7 @@ void OptionsPopup::OnRobloxLookupFailed(const RobloxLookup::Failure& failure) {
     }
     InfoToast::Inform(text);
     RevertRobloxNickname();
-    m_SetRobloxNicknameErrorTime.Start();
+    Failures().m_SetRobloxNicknameErrorTime.Start();
 }
 
 void OptionsPopup::AdoptRobloxProfile(const RobloxLookup::Profile& profile) {

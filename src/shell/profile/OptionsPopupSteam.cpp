@@ -80,7 +80,7 @@ void OptionsPopup::OnTradeUrlEndEdit() {
         InfoToast::Inform(TTag::WRONG_URL);
     };
     if (!Utils::ValidateSteamTradeURL(url)) return refuse();
-    if (m_SetTradeUrlErrorTime.Refuses()) return RevertTradeUrl();
+    if (Failures().m_SetTradeUrlErrorTime.Refuses()) return RevertTradeUrl();
     if (url == data->tradeURL) return;
 
     InfiniteLoading::Show();
@@ -97,7 +97,7 @@ void OptionsPopup::SaveTradeUrl(const QString& url, const SteamData& profile) {
             ConnectionErrorPopup::Show({this, &OptionsPopup::OnTradeUrlEndEdit}, {this, &OptionsPopup::RevertTradeUrl});
         } else if (code == Functions::Code::ERROR) {
             RevertTradeUrl();
-            m_SetTradeUrlErrorTime.Start();
+            Failures().m_SetTradeUrlErrorTime.Start();
         } else {
             if (auto* data = SessionManager::GetData()) data->tradeURL = url;
             Analytics::Report("optionsTradeLinkSet");

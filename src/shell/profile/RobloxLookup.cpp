@@ -25,7 +25,7 @@ void LoadAvatar(const RobloxLookup& lookup, const RobloxIdData& user) {
         }
         const auto error =
             std::ranges::find_if(avatar.errors, [](const auto& each) { return !each.message.isEmpty(); });
-        lookup.onFailed({code, error == avatar.errors.end() ? QString() : error->message});
+        lookup.onFailed({code, error == avatar.errors.end() ? QString() : error->message, true});
     };
     const QString url = RemoteConfig::GetString("RobloxAvatarURL", kAvatarUrl).replace("{id}", UrlEncoded(user.Id));
     Web::LoadJSON<RobloxAvatarData>(url, RobloxRefreshInterval(), {Web::instance, answered});

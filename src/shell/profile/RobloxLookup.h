@@ -11,8 +11,9 @@ struct RobloxLookup {
     };
 
     struct Failure {
-        int code = 0;     // as Web gives it
-        QString message;  // the service's own, if it gave one
+        int code = 0;           // as Web gives it
+        QString message;        // the service's own, if it gave one
+        bool ofAvatar = false;  // else of the id
     };
 
     QString nickname;

@@ -19,7 +19,6 @@ class ImageLoader : public QQuickPaintedItem {
     /// Fills the item and cuts off the rest, rather than fitting inside it.
     Q_PROPERTY(bool crop MEMBER m_Crop NOTIFY settingsChanged FINAL)
     Q_PROPERTY(qreal radius MEMBER m_Radius NOTIFY settingsChanged FINAL)
-    Q_PROPERTY(bool loading READ IsLoading NOTIFY pictureChanged FINAL)
     Q_PROPERTY(bool ready READ IsReady NOTIFY pictureChanged FINAL)
     /// Width by height of the picture; 0 without one.
     Q_PROPERTY(qreal aspect READ Aspect NOTIFY pictureChanged FINAL)
@@ -31,7 +30,6 @@ public:
     static QString WithThumbnailSize(const QString& url, int size);
 
     void SetURL(const QString& url);
-    bool IsLoading() const { return m_DownloadProcessing; }
     bool IsReady() const { return !m_Picture.isNull(); }
     qreal Aspect() const { return m_Aspect; }
 

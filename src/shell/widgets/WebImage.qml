@@ -2,7 +2,9 @@ import QtQuick
 import Morvint.Ui
 import Morvint.Shell
 
-// The picture at `url` (on the web, or "resources://…"), with a spinner while it loads. Give it a size.
+// The picture at `url` (on the web, or "resources://…"), with a spinner while there is none: while it loads, and
+// after a failed load without a placeholder, until it is shown again and loads. Without an address there is nothing
+// to wait for. Give it a size.
 ImageLoader {
     id: root
 
@@ -10,7 +12,7 @@ ImageLoader {
 
     Spinner {
         anchors.centerIn: parent
-        visible: root.loading
+        visible: !root.ready && root.url !== ""
         size: 40
         color: Theme.muted
     }

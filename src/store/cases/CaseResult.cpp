@@ -10,6 +10,7 @@
 #include "platform/runtime/Easing.h"
 #include "store/EarningPort.h"
 #include "store/cases/RewardFrame.h"
+#include "ui/HtmlColor.h"
 #include "ui/Markup.h"
 
 namespace {
@@ -69,7 +70,7 @@ void CaseResult::Show(const CaseWin& win) {
     m_ResultPayoutTip = isItem ? PayoutTip(win.item) : QString();
     m_ResultPlaceholder = RewardPicture(win.reward);
     m_ResultImage = win.item.spriteURL;
-    if (const QColor color(isItem ? win.item.color : win.reward.color); color.isValid()) m_ResultHolder = color;
+    m_ResultHolder = ParseHtmlColor(isItem ? win.item.color : win.reward.color).value_or(*m_ResultHolder);
 
     m_ResultMulti = CanBeMultiplied(win.reward);
     m_Mascot = MascotFor(win.reward);

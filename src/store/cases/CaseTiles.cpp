@@ -4,6 +4,7 @@
 #include "platform/device/Audio.h"
 #include "platform/runtime/Easing.h"
 #include "store/cases/Cases.h"
+#include "ui/HtmlColor.h"
 
 namespace {
 constexpr int kTilesInSight = 3;
@@ -13,7 +14,7 @@ void CaseTile::Setup(const CaseConfig& config, bool free) {
     caseID = config.visuals.caseID;
     imageURL = config.visuals.tileImage;
     caseName = Translator::GetFromTranslations(config.visuals.caseName);
-    if (const QColor color(config.visuals.titleColor); color.isValid()) titleColor = color;
+    titleColor = ParseHtmlColor(config.visuals.titleColor).value_or(titleColor);
     forRewarded = free;
     casePrice = free ? Translator::Translate(TTag::WATCH) : CoinsText(config.logic.price);
 }

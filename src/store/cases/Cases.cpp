@@ -9,6 +9,7 @@
 #include "shell/overlays/Blockers.h"
 #include "store/cases/CasePreviewPopup.h"
 #include "store/items/World3D.h"
+#include "ui/HtmlColor.h"
 
 void Cases::Init() {
     if (!instance || instance->m_Cases) return;
@@ -130,11 +131,12 @@ void Cases::Setup() {
 
 void Cases::ShowCase(const CaseVisuals& visuals) {
     m_CaseName = Translator::GetFromTranslations(visuals.caseName);
-    const QColor up(visuals.bgGradient.up), down(visuals.bgGradient.down), particles(visuals.particleColor);
-    if (up.isValid() && down.isValid() && particles.isValid()) {
-        m_CaseBgGradientUp = up;
-        m_CaseBgGradientDown = down;
-        m_CaseParticles = particles;
+    const auto up = ParseHtmlColor(visuals.bgGradient.up), down = ParseHtmlColor(visuals.bgGradient.down),
+               particles = ParseHtmlColor(visuals.particleColor);
+    if (up && down && particles) {
+        m_CaseBgGradientUp = *up;
+        m_CaseBgGradientDown = *down;
+        m_CaseParticles = *particles;
     }
 
     const auto loaded = [this, picture = visuals.caseImage](bool success) {

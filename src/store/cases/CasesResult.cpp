@@ -85,12 +85,10 @@ void Cases::AbandonResult() {
 void Cases::ContinueButton(bool fromUI) {
     if (fromUI) {
         if (m_Result.busy()) return;
+        // Only decoration: the tickets were booked with the opening, so a record that does not read flies none.
         const UserNode::Data* user = SessionManager::GetData();
-        if (user && !user->lastCaseReward.isEmpty()) {
-            const auto booked = BookedReward::Parse(user->lastCaseReward);
-            if (!booked) return AbandonResult();
-            if (IsRaffleReward(booked->type)) FlyTickets(booked->type, booked->amount);
-        }
+        const auto booked = user ? BookedReward::Parse(user->lastCaseReward) : std::nullopt;
+        if (booked && IsRaffleReward(booked->type)) FlyTickets(booked->type, booked->amount);
         if (m_LatestReward.dropChance <= kInterstitialChance) {
             m_Result.SetBusy(true);
             return EarningPort::Get().ShowInterstitial("CaseOpening", {this, [this](bool) { ContinueButton(false); }});

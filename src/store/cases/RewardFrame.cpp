@@ -1,16 +1,15 @@
 #include "store/cases/RewardFrame.h"
 
-#include <QColor>
-
 #include "core/records/CaseRules.h"
 #include "core/text/Translator.h"
 #include "platform/runtime/Easing.h"
+#include "ui/HtmlColor.h"
 
 void RewardFrame::Setup(const Reward& reward, const Item* item, float dropChance) {
     isItem = item;
     imageURL = item ? item->spriteURL : QString();
     placeholder = RewardPicture(reward);
-    if (const QColor color(item ? item->color : reward.color); color.isValid()) itemColor = color.name();
+    itemColor = HtmlColor(item ? item->color : reward.color).value_or(itemColor);
 
     if (IsItemReward(reward)) {
         label = item ? item->name : Translator::TranslateRarity(reward.rarity);

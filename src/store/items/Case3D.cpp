@@ -3,6 +3,7 @@
 #include "core/web/Web.h"
 #include "platform/device/Audio.h"
 #include "platform/runtime/Easing.h"
+#include "ui/HtmlColor.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ void Case3D::Show(const CaseVisuals& visuals) {
     m_GlossMapScale = visuals.gloss;
     m_IsOpened = false;
     m_Opening = 0;
-    if (const QColor light(visuals.insideLightColor); light.isValid()) m_InsideLight = light;
+    m_InsideLight = ParseHtmlColor(visuals.insideLightColor).value_or(*m_InsideLight);
 }
 
 void Case3D::Open(int modelIndex) {

@@ -9,6 +9,7 @@
 #include "store/payouts/PayoutReminders.h"
 #include "store/payouts/PayoutStates.h"
 #include "store/shops/RobuxTab.h"
+#include "ui/HtmlColor.h"
 #include "ui/Markup.h"
 
 namespace {
@@ -49,7 +50,7 @@ void ItemFrame::Setup(const QString& payoutID, const std::optional<Payout>& payo
     m_Item = item;
     m_IsOwn = !payout;
     m_ItemName = item.name;
-    m_Holder = item.color;
+    m_Holder = HtmlColor(item.color).value_or(QString());
     m_Image = PictureOf(item);
     m_Label = Utils::ProcessPayoutName(item.name, true);
     m_PayoutTypeIconImage = Utils::GetPayoutTypeIcon(item.payoutType);

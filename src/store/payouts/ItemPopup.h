@@ -3,6 +3,7 @@
 #include "core/records/Prizes.h"
 #include "core/text/Translator.h"
 #include "shell/overlays/Overlay.h"
+#include "ui/HtmlColor.h"
 
 /// An overlay about one skin. Its view shows the skin with an ItemShowcase.
 class ItemPopup : public Overlay {
@@ -14,7 +15,7 @@ class ItemPopup : public Overlay {
 
 protected:
     void ShowItem(const Item& item) {
-        m_ItemHolder = item.color;
+        m_ItemHolder = HtmlColor(item.color).value_or(QString());
         m_ItemImage = item.spriteURL;
         m_ItemName = item.name;
         m_ItemCondition = Translator::AbbreviateCondition(item.tag);

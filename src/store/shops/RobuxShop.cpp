@@ -22,8 +22,8 @@ void RobuxShop::Setup(const RobuxShopConfig& robuxShopConfig) {
     Database::SubscribeNodeValue("RobuxShopConfig", {instance, changed});
 }
 
+/// Each record that arrives starts the stepper again, even one with the same values.
 void RobuxShop::Apply(const RobuxShopConfig& config) {
-    if (m_RobuxShopConfig && *m_RobuxShopConfig == config) return;
     m_RobuxShopConfig = config;
     m_LockMask = !config.isActive;
     m_Multiplier = "1 <sprite=15> = " + CoinsText(config.robuxPrice);
@@ -43,7 +43,6 @@ void RobuxShop::Update() {
 
 void RobuxShop::ModifyTickets(const QString& control) {
     const int direction = control == "Plus" ? 1 : -1;
-    m_BoundTold = false;
     if (m_RobuxShopConfig) m_ModifyTicketsAuto.Press({this, [this, direction] { Step(direction); }});
 }
 
@@ -51,8 +50,7 @@ void RobuxShop::Step(int direction) {
     const RobuxShopConfig& config = *m_RobuxShopConfig;
     const qint64 wanted = m_Amount + qint64(direction) * config.step;
     const int amount = int(std::max<qint64>(config.minAmount, std::min<qint64>(wanted, config.maxAmount)));
-    // Once, or a held button would queue a toast for each of its steps.
-    if (amount != wanted && !std::exchange(m_BoundTold, true)) {
+    if (amount != wanted) {
         InfoToast::Inform(Translator::Translate(
             wanted < amount ? TTag::ROBUX_SHOP_MIN_AMOUNT_REACHED : TTag::ROBUX_SHOP_MAX_AMOUNT_REACHED, amount));
     }

@@ -33,6 +33,5 @@ private:
 
     std::optional<RobuxShopConfig> m_RobuxShopConfig;
     int m_Amount = 0;
-    bool m_BoundTold = false;  // during this press
     HoldRepeat& m_ModifyTicketsAuto = Add<HoldRepeat>();
 };

@@ -1,4 +1,5 @@
 #include "core/backend/Database.h"
+#include "core/text/Names.h"
 #include "core/util/Scenes.h"
 #include "sandbox/signin/SandboxSignIn.h"
 #include "shell/device/WebBrowser.h"
@@ -41,6 +42,13 @@ TEST_F(SignInTest, AGuestWhoLinksAProviderKeepsTheAccountAcrossStarts) {
     WaitForMainScene();
     EXPECT_EQ(Uid(), uid);
     EXPECT_FALSE(SessionManager::IsGuest());
+
+    SessionManager::LogOut();
+    WaitUntil([] { return !Utils::IsMainSceneActive(); });
+    Advance(1);
+    bool tokensLeft = true;
+    Server().Write([&](server::Transaction& tx) { tokensLeft = tx.Exists(server::Path("System/Tokens") / uid); });
+    EXPECT_FALSE(tokensLeft) << "the guest's tokens from before the link end with the sign-out";
 }
 
 TEST_F(SignInTest, ACredentialInUseOffersTheWayToItsAccount) {
@@ -105,6 +113,18 @@ TEST_F(SignInTest, TheProfileComesFromTheGameAccountElseTheProvider) {
     WaitForMainScene();
     EXPECT_EQ(Stored().displayName, "Mia");
     EXPECT_EQ(Stored().packageID, "com.nolvatech.quellar");
+}
+
+TEST_F(SignInTest, AFacebookNameThatStartsWithABlankIsTakenWhole) {
+    const json::object minted =
+        World()
+            .Post("/sandbox/identity", {{"provider", "facebook.com"}, {"subject", "mia"}, {"name", " Mia Novak"}})
+            .Ok()
+            .Object();
+    Launch();
+    SessionManager::LinkToFirebase({"facebook.com", Field<QString>(minted, "token")});
+    WaitForMainScene();
+    EXPECT_EQ(Stored().displayName, Utils::FilterDisplayName(" Mia Novak"));
 }
 
 TEST_F(SignInTest, TheSteamTestGivesTheBrowsersHandlerBack) {

@@ -88,4 +88,32 @@ TEST_F(PlaytimeTest, TheHintIsForThoseWhoKeepComingWithoutThePermission) {
     EXPECT_EQ(Events("adjoePermissionAccepted").size(), 2u);
 }
 
+TEST_F(PlaytimeTest, TheHintsOfARunAreCountedAcrossSignIns) {
+    SetRemote("ShowPlaytimeProfilePopup", "false");
+    SetRemote("PlaytimeHintConfig",
+              R"({"active": true, "minPlaytimeVisits": 0, "minInterval": 0, "maxPerSession": 1})");
+    const auto visitHints = [this] {
+        SessionManager::GetUserManaged()->playtimeTutorial = true;
+        OpenWall("Playtime");
+        const bool hinted = OpenedPopup() == "PlaytimeHintPopup";
+        PlaytimeHintPopup::Get().ContinueButton();
+        Wall().AnswerTerms(true);
+        Wall().AnswerPermission(false);
+        Wall().Close();
+        return hinted;
+    };
+    SignInWithGoogle();
+    EXPECT_FALSE(visitHints()) << "the terms come first";
+    EXPECT_TRUE(visitHints());
+
+    SessionManager::LogOut();
+    SignInWithGoogle();
+    EXPECT_FALSE(visitHints());
+
+    Launch();
+    WaitForMainScene();
+    EXPECT_FALSE(visitHints()) << "the terms come first";
+    EXPECT_TRUE(visitHints());
+}
+
 }  // namespace

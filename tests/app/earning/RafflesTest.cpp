@@ -127,6 +127,32 @@ TEST_F(RafflesTest, AnotherWinnerIsAnnouncedOnceAtTheNextStart) {
     }
 }
 
+TEST_F(RafflesTest, TheListIsLoadedOnceInARun) {
+    const auto addRaffle = [this](const char* id, const char* type) {
+        World().OperatorWrite(std::string("Raffles/") + id, {{"type", type},
+                                                             {"startTime", Server().Now() - 60},
+                                                             {"endTime", Server().Now() + 600},
+                                                             {"ticketCost", 30},
+                                                             {"item", {{"name", "Hat"}}}});
+    };
+    const auto openTab = [this] {
+        TabSwitch::StaticOpen("RaffleTab");
+        Advance(1.5);
+        return std::pair(RaffleTab::Get().dailyRaffle()->IsActive(), RaffleTab::Get().weeklyRaffle()->IsActive());
+    };
+    addRaffle("d", "day");
+    SignIn();
+    EXPECT_EQ(openTab(), std::pair(true, false));
+
+    addRaffle("w", "week");
+    SessionManager::LogOut();
+    SignIn();
+    EXPECT_EQ(openTab(), std::pair(true, false)) << "a sign-in finds the list of the run";
+    Launch();
+    WaitForMainScene();
+    EXPECT_EQ(openTab(), std::pair(true, true));
+}
+
 TEST_F(RafflesTest, WinnersWaitTheirTurnTheLatestFirst) {
     options.variant = AppVariant::Roblox;
     SignIn();

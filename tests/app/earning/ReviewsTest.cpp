@@ -75,6 +75,26 @@ TEST_F(ReviewsTest, PagingShowsEveryReviewOnceInBothSorts) {
     EXPECT_EQ(SessionManager::GetUserManaged()->reviewsLangFilters, "EN");
 }
 
+TEST_F(ReviewsTest, AFailedQueryShowsWhatIsHeldAndItsRetryTurnsNoPage) {
+    device.language = "German";
+    SignIn();
+    Translator::SetLanguage(AppLanguage::English);
+    OpenGroup("Jelly Jumble");
+    EXPECT_FALSE(Comments().fetchFailed());
+    Server().Stop();
+    Comments().SwitchPage(1);
+    WaitForPage();
+    EXPECT_TRUE(Comments().fetchFailed());
+    EXPECT_FALSE(Comments().tiles()->Items().empty()) << "the first page fetched for the second one too";
+
+    Server().Restart();
+    const size_t turns = Events("reviewCenterPageChanged").size();
+    Comments().Retry();
+    WaitForPage();
+    EXPECT_FALSE(Comments().fetchFailed());
+    EXPECT_EQ(Events("reviewCenterPageChanged").size(), turns);
+}
+
 TEST_F(ReviewsTest, AVoteSwitchesClearsAndIsLimited) {
     SignIn();
     OpenGroup("Jelly Jumble");

@@ -77,6 +77,14 @@ TEST_F(TaskRewardsTest, TheSurveyKeepsItsLimitsAndEncodesEveryValue) {
     EXPECT_TRUE(TaskSurveyPopup::Open(task));
     Skip(100s);
     EXPECT_FALSE(TaskSurveyPopup::Open(task));
+
+    // The limit is the run's, whoever signs in; the next run starts afresh.
+    SessionManager::LogOut();
+    SignIn();
+    EXPECT_FALSE(TaskSurveyPopup::Open(task));
+    Launch();
+    WaitForMainScene();
+    EXPECT_TRUE(TaskSurveyPopup::Open(task));
 }
 
 TEST_F(TaskRewardsTest, PendingOffersAreOrderedAndReportedOnlyWhenOldEnough) {

@@ -118,6 +118,24 @@ TEST_F(ProfileTest, ARefusedLinkStartsTheCooldownAndALostOneCanBeRetried) {
     WaitUntil([&] { return ServerData().tradeURL == kTradeLink; });
 }
 
+TEST_F(ProfileTest, TheCooldownOutlastsASignInButNotTheRun) {
+    SignInWithGoogle();
+    EnterLink("https://a.example/?partner=12345679&token=not!plausible");
+    SessionManager::LogOut();
+    SignInWithGoogle();
+    EnterLink(kTradeLink);
+    EXPECT_THAT(Toast().toStdString(), testing::ContainsRegex("[56][0-9]"));
+    EXPECT_EQ(Profile().tradeUrlInput(), "");
+
+    Launch();
+    WaitForMainScene();
+    EnterLink(kTradeLink);
+    WaitUntil([&] { return ServerData().tradeURL == kTradeLink; });
+    Skip(1s);
+    EnterLink(kTradeLink);
+    EXPECT_EQ(Toast(), "") << "the same link again does nothing";
+}
+
 TEST_F(ProfileTest, ARobloxNameTakesTheServicesSpelling) {
     options.variant = AppVariant::Roblox;
     SignInWithGoogle();
@@ -145,8 +163,10 @@ TEST_F(ProfileTest, TheAvatarServiceIsNotTrustedBlindly) {
     options.variant = AppVariant::Roblox;
     Serve("1", R"({"data": [{"imageUrl": "https://cdn.example/blocked.png"}]})");
     Serve("2", R"({"errors": [{"message": ""}, {"message": "Broken"}]})");
+    Serve("3", R"({"errors": [{"message": "User not found"}]})");
     Serve("first", R"({"Id": 1, "Username": "First"})");
     Serve("second", R"({"Id": "2", "Username": "Second"})");
+    Serve("third", R"({"Id": "3", "Username": "Third"})");
     serverOptions.remoteConfig["RobloxAvatarURL"] = "{server}/sandbox/files/{id}";
     serverOptions.remoteConfig["RobloxNicknameToIdURL"] = "{server}/sandbox/files/{nickname}";
     SignInWithGoogle();
@@ -156,6 +176,10 @@ TEST_F(ProfileTest, TheAvatarServiceIsNotTrustedBlindly) {
     EnterName("second");
     EXPECT_THAT(Toast().toStdString(), testing::HasSubstr("support@"));
     EXPECT_EQ(User().displayName, "First");
+
+    Skip(60s);
+    EnterName("third");
+    EXPECT_THAT(Toast().toStdString(), testing::HasSubstr("support@")) << "only the id lookup finds no user";
 }
 
 TEST_F(ProfileTest, SettingsAreAppliedAndSaved) {

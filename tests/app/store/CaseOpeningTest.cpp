@@ -214,7 +214,7 @@ TEST_F(CaseOpening, ARefusedMultiplicationLeavesTheResultUsable) {
     EditUser([](UserNode::Data& user) { user.lastCaseReward = "dayRaffle:many"; });
     cases.ContinueButton(true);
     ExpectAtRest(60);
-    EXPECT_EQ(Toast(), ServerError());
+    EXPECT_EQ(Toast(), QString()) << "a booked reward that does not read is no server error";
 }
 
 TEST_F(CaseOpening, AMalformedMultiplicationEndsTheFlow) {

@@ -59,6 +59,35 @@ TEST_F(CaseScreen, ShowsTheFlatPictureForAMissingModelOrTexture) {
     EXPECT_FALSE(Find<Case3DRender>().IsRenderActive());
 }
 
+TEST_F(CaseScreen, ReadsEveryColourOfContentWithItsAlphaLast) {
+    const QColor halfRed(255, 0, 0, 0x80);
+    serverOptions.remoteConfig["CasesV2"].as_array().at(1) = ParseJson(R"({"caseID": "plain",
+        "titleColor": "#FF000080", "particleColor": "#FF000080", "bgGradient": {"up": "#FF000080", "down": "#0F0"}})")
+                                                                 .value();
+    serverOptions.serverConfig["Cases"].as_array().at(1).as_object()["items"] =
+        ParseJson(R"([{"type": "coins", "amount": 4, "dropChance": 100, "color": "#FF000080"}])").value();
+    Cases& cases = ShowCase("plain");
+    EXPECT_EQ(cases.tiles()->tiles()->Rows().front().titleColor, halfRed);
+    EXPECT_EQ(cases.gradientUp(), halfRed);
+    EXPECT_EQ(cases.gradientDown(), QColor(0, 255, 0));
+    EXPECT_EQ(cases.particleColor(), halfRed);
+
+    cases.Open();
+    WaitForResult();
+    EXPECT_EQ(cases.roll()->frames()->Rows().front().itemColor, "#80ff0000");
+    EXPECT_EQ(cases.result()->holderColor(), halfRed);
+
+    const QString texture = ToQString(Server().Url()) + "/sandbox/files/caseTextures/neon-base.jpg";
+    bool loaded = false;
+    Find<Case3DRender>().Setup({.caseTextureBase = texture,
+                                .caseTextureNormal = texture,
+                                .caseTextureMetallic = texture,
+                                .insideLightColor = "#FF000080"},
+                               {&GetApp(), [&](bool success) { loaded = success; }});
+    WaitUntil([&] { return loaded; });
+    EXPECT_EQ(Case3D::Get().insideLight(), halfRed);
+}
+
 TEST_F(CaseScreen, ThePreviewSplitsAChanceOverItsSamples) {
     for (const std::string number : {"1", "2", "3", "4", "5"}) {
         Stock("a" + number, "wasp-dune.png", "a_1_0_false");

@@ -3,6 +3,7 @@
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
 #include "shell/overlays/InfoPopup.h"
+#include "shell/overlays/InfoToast.h"
 #include "store/shops/RobuxTab.h"
 #include "tests/app/support/AppTest.h"
 
@@ -68,6 +69,24 @@ TEST_F(RobuxTabTest, TheStepperQuickensAndStaysInsideTheLiveBounds) {
     Shop().Purchase();
     Advance(1);
     EXPECT_EQ(Toast(), Translator::Translate(TTag::NOT_ENOUGH_COINS));
+}
+
+TEST_F(RobuxTabTest, EveryStepPastABoundIsToldAndEveryNewRecordStartsAgain) {
+    World().OperatorWrite("RobuxShopConfig", {{"isActive", true}, {"maxAmount", 10}});
+    OpenShop();
+    int toasts = 0;
+    QObject::connect(&InfoToast::Get(), &InfoToast::isVisibleChanged, [&] { toasts += InfoToast::Get().isVisible(); });
+    Press("Plus", 0.3);  // steps at once and after 0.25 s, each past the bound
+    Advance(8);
+    EXPECT_EQ(toasts, 2);
+    EXPECT_EQ(Shop().amountText(), "10 <sprite=15>");
+
+    Write("RobuxShopConfig", {{"isActive", true}, {"maxAmount", 50}});
+    Press("Plus");
+    Press("Plus");
+    EXPECT_EQ(Shop().amountText(), "20 <sprite=15>");
+    Write("RobuxShopConfig", {{"isActive", true}, {"maxAmount", 50}, {"note", "the same values"}});
+    EXPECT_EQ(Shop().amountText(), "10 <sprite=15>");
 }
 
 TEST_F(RobuxTabTest, RobuxAreBoughtOnceADayEvenAfterAFailedTry) {

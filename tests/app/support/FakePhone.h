@@ -14,6 +14,7 @@ struct FakeDevice : Device {
     QString clipboard;
     float musicVolume = 1;
     bool hapticsWork = false;
+    QMarginsF safeAreaInsets;
 
     QStringList openedUrls;
     QStringList launchedApps;
@@ -43,6 +44,7 @@ struct FakeDevice : Device {
         return hapticsWork;
     }
     float MusicVolume() const override { return musicVolume; }
+    QMarginsF SafeAreaInsets() const override { return safeAreaInsets; }
 };
 
 struct FakeAudio : Audio {

@@ -2,8 +2,13 @@
 
 #include <ranges>
 
-Targets::Targets(QQuickItem& screen) {
-    Collect(screen, screen.boundingRect().adjusted(2, 2, -2, -2));
+#include <QQuickWindow>
+
+Targets::Targets(QQuickItem& window) {
+    // The screens lie on the part of the window that no cut-out covers.
+    const auto* screens = window.window() ? window.window()->findChild<QQuickItem*>("Screens") : nullptr;
+    const QRectF screen = screens ? screens->mapRectToScene(screens->boundingRect()) : window.boundingRect();
+    Collect(window, screen.adjusted(2, 2, -2, -2));
 }
 
 /// From the top down, as a tap would find them.

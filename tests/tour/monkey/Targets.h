@@ -4,7 +4,7 @@
 
 /// What a finger could work on just now, as the item tree tells it.
 struct Targets {
-    explicit Targets(QQuickItem& screen);
+    explicit Targets(QQuickItem& window);
 
     std::vector<QQuickItem*> buttons;
     std::vector<QQuickItem*> fields;

@@ -36,6 +36,8 @@ void CollectVisible(QQuickItem& parent, const QString& name, QList<QQuickItem*>&
 Tour::Tour() {
     options.variant = GetParam();
     device.language = qEnvironmentVariable("TOUR_LANGUAGE", "English");
+    if (const QStringList insets = qEnvironmentVariable("TOUR_INSETS").split(','); insets.size() == 2)
+        device.safeAreaInsets = QMarginsF(0, insets[0].toDouble(), 0, insets[1].toDouble());
     previousHandler = qInstallMessageHandler(FailOnViewWarning);
 }
 
