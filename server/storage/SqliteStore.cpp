@@ -152,10 +152,12 @@ public:
     void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
     void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
 
-    int64_t AdvanceRevision(const std::function<std::string()>&) override {
+    void AdvanceRevision(const std::function<std::string()>&) override {
         m_Db.Run("UPDATE revision SET number = number + 1");
-        return Revision();
+        m_Advanced = true;
     }
+
+    bool HasAdvanced() const { return m_Advanced; }
 
 private:
     sqlite::Rows ScanByName(const std::string& collection, const Range& range) {
@@ -180,6 +182,7 @@ private:
     }
 
     sqlite::Connection& m_Db;
+    bool m_Advanced = false;
 };
 
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
@@ -267,9 +270,14 @@ public:
         db->InTransaction("BEGIN", [&] { read(session); });
     }
 
-    void Write(const std::function<void(StoreWriter&)>& write) override {
+    int64_t Write(const std::function<void(StoreWriter&)>& write) override {
         Session session(m_Writer);
-        m_Writer.InTransaction("BEGIN IMMEDIATE", [&] { write(session); });
+        int64_t revision = 0;
+        m_Writer.InTransaction("BEGIN IMMEDIATE", [&] {
+            write(session);
+            if (session.HasAdvanced()) revision = session.Revision();
+        });
+        return revision;
     }
 
 private:
