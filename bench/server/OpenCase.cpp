@@ -35,8 +35,10 @@ TestServerOptions WithEndlessCase() {
 enum class Keys { New, None };
 
 /// Opens cases as the app does, each time for another user, and gives the openings per second. The app sends every
-/// call with an Idempotency-Key.
-double Measure(const std::string& work, Rig::Kind kind, int users, int processes = 1, Keys keys = Keys::New) {
+/// call with an Idempotency-Key. With several processes, each seat calls one of them; routed by user, a process gets
+/// only the calls of its share of the users.
+double Measure(const std::string& work, Rig::Kind kind, int users, int processes = 1, Keys keys = Keys::New,
+               bool byUser = false) {
     const TestServerOptions options = WithEndlessCase();
     const json::value& endless = options.serverConfig.at("Cases").at(0);
     Rig rig(kind, options);
@@ -56,7 +58,9 @@ double Measure(const std::string& work, Rig::Kind kind, int users, int processes
         std::mt19937_64 random(seat);
         std::vector<double> latencies;
         while (MillisecondsSince(start) < kMilliseconds) {
-            Headers headers = Bearer(rig.users[random() % rig.users.size()].idToken);
+            const size_t shares = byUser ? ports.size() : 1;
+            const size_t user = random() % (rig.users.size() / shares) * shares + seat % shares;
+            Headers headers = Bearer(rig.users[user].idToken);
             if (keys == Keys::New) headers["Idempotency-Key"] = std::to_string(random());
             const auto sent = Clock::now();
             const Reply reply = connection.Fetch("POST", "/v1/functions/us-central1/openCase", arguments, headers);
@@ -105,10 +109,8 @@ void MeasureOpenCase() {
     AtLeast(0.8, many / few, "of the rate with 1,000");
 }
 
-void MeasureOpenCaseOnPostgres() {
-    if (NewTestDatabase().empty()) throw std::runtime_error("This needs scripts/with-postgres");
-    Measure("openCase, 256 at once, PostgreSQL, one process", Rig::Kind::Postgres, 1000);
-    Measure("openCase, 256 at once, PostgreSQL, two processes", Rig::Kind::Postgres, 1000, 2);
+double MeasureOpenCases(const std::string& work, Rig::Kind kind, int users, int processes, bool byUser) {
+    return Measure(work, kind, users, processes, Keys::New, byUser);
 }
 
 }  // namespace server

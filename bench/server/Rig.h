@@ -38,6 +38,9 @@ private:
     std::list<ServerProcess> m_Processes;
 };
 
+/// Opens cases with 256 clients at once, and gives the openings per second.
+double MeasureOpenCases(const std::string& work, Rig::Kind kind, int users, int processes = 1, bool byUser = false);
+
 // The benchmarks
 void MeasureOpenCase();
 void MeasureOpenCaseOnPostgres();

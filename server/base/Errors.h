@@ -52,4 +52,9 @@ struct StoreError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// Another writer changed what this one read or wrote. Its transactions changed nothing, and may run again.
+struct StoreConflict : StoreError {
+    using StoreError::StoreError;
+};
+
 }  // namespace server

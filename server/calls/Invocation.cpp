@@ -35,7 +35,8 @@ public:
 
     void Submit() {
         m_Backend.committer.Submit([this](Transaction& tx) { m_Outcome = Attempt(tx); },
-                                   [self = shared_from_this()](std::exception_ptr error) { self->Conclude(error); });
+                                   [self = shared_from_this()](std::exception_ptr error) { self->Conclude(error); },
+                                   m_Uid.toStdString());
     }
 
 private:

@@ -33,8 +33,12 @@ void CommitFeed::Publish(Commit commit) {
 
 void CommitFeed::CatchUp() {
     const Journal::Tail tail = m_Journal->After(m_Published);
-    if (m_Published + std::ssize(tail.entries) == tail.newest) {
-        for (const std::string& entry : tail.entries) m_Live.Publish(Commit::FromJournal(++m_Published, entry));
+    // A revision that is missing between two that are kept was never committed.
+    if (tail.newest <= m_Published || tail.oldest <= m_Published + 1) {
+        for (const Journal::Entry& entry : tail.entries) {
+            m_Published = entry.revision;
+            m_Live.Publish(Commit::FromJournal(entry.revision, entry.text));
+        }
     } else {
         Log("The journal no longer reaches back to the last commit seen; live clients have to listen again");
         m_Published = tail.newest;

@@ -7,54 +7,86 @@ namespace server {
 namespace {
 
 constexpr size_t kLargestBatch = 256;
+/// A transaction that keeps clashing with others is answered with a 503 after this many runs.
+constexpr int kMostRuns = 24;
 
 }  // namespace
 
 Committer::Committer(Store& store, const Settings& settings, std::function<void(Commit)> publish)
-    : m_Store(store), m_Settings(settings), m_Random(settings.random), m_Publish(std::move(publish)) {
-    m_Thread = std::thread([this] {
-        NameThisThread("writer");
-        for (auto batch = TakeBatch(); !batch.empty(); batch = TakeBatch()) RunBatch(batch);
-    });
+    : m_Store(store), m_Settings(settings), m_Publish(std::move(publish)) {
+    // The settings' source of bytes is asked by one thread at a time.
+    const auto fill = [this](std::span<unsigned char> bytes) {
+        const std::lock_guard lock(m_RandomMutex);
+        m_Settings.random(bytes);
+    };
+    for (int count = std::max(1, store.Writers()); std::ssize(m_Lanes) < count;) m_Lanes.emplace_back(fill);
+    for (Lane& lane : m_Lanes) {
+        lane.thread = std::thread([this, &lane] {
+            NameThisThread("writer");
+            for (auto batch = TakeBatch(lane); !batch.empty(); batch = TakeBatch(lane)) RunBatch(lane, batch);
+        });
+    }
 }
 
-void Committer::Submit(Work work, Done done) {
+void Committer::Submit(Work work, Done done, std::string_view key) {
     std::unique_lock lock(m_Mutex);
     if (m_Stopping) {
         lock.unlock();
         return done(std::make_exception_ptr(Unavailable("The server is stopping")));
     }
-    m_Waiting.push_back({std::move(work), std::move(done)});
-    m_Changed.notify_one();
+    const size_t lane = key.empty() ? m_NextLane++ : std::hash<std::string_view>()(key);
+    Lane& chosen = m_Lanes[lane % m_Lanes.size()];
+    chosen.waiting.push_back({std::move(work), std::move(done)});
+    chosen.changed.notify_one();
 }
 
 void Committer::Stop() {
     {
         const std::lock_guard lock(m_Mutex);
         m_Stopping = true;
-        m_Changed.notify_one();
+        for (Lane& lane : m_Lanes) lane.changed.notify_one();
     }
-    if (m_Thread.joinable()) m_Thread.join();
+    for (Lane& lane : m_Lanes) {
+        if (lane.thread.joinable()) lane.thread.join();
+    }
 }
 
-std::vector<Committer::Entry> Committer::TakeBatch() {
+std::vector<Committer::Entry> Committer::TakeBatch(Lane& lane) {
     std::unique_lock lock(m_Mutex);
-    m_Changed.wait(lock, [this] { return m_Stopping || !m_Waiting.empty(); });
+    lane.changed.wait(lock, [&] { return m_Stopping || !lane.waiting.empty(); });
     std::vector<Entry> batch;
-    for (; !m_Waiting.empty() && batch.size() < kLargestBatch; m_Waiting.pop_front()) {
-        batch.push_back(std::move(m_Waiting.front()));
+    for (; !lane.waiting.empty() && batch.size() < kLargestBatch; lane.waiting.pop_front()) {
+        batch.push_back(std::move(lane.waiting.front()));
     }
     return batch;
 }
 
-void Committer::RunBatch(std::vector<Entry>& batch) {
+/// A batch that clashed with another writer runs again in halves, so that what clashes ends up alone and the rest
+/// gets through; alone, it runs again after a pause that grows with each clash.
+void Committer::RunBatch(Lane& lane, std::span<Entry> batch, int run) {
     Commit commit;
     try {
-        m_Store.Write([&](StoreWriter& store) {
-            for (Entry& entry : batch) RunEntry(store, entry, commit);
-            if (!commit.transactions.empty())
-                commit.revision = store.AdvanceRevision([&] { return commit.ToJournal(); });
+        // Runs after a clash take turns, so that those of this process do not clash with each other again.
+        std::unique_lock turn(m_Clashed, std::defer_lock);
+        if (run > 1) turn.lock();
+        commit.revision = m_Store.Write([&](StoreWriter& store) {
+            for (Entry& entry : batch) RunEntry(lane, store, entry, commit);
+            if (!commit.transactions.empty()) store.AdvanceRevision([&] { return commit.ToJournal(); });
         });
+    } catch (const StoreConflict& conflict) {
+        for (Entry& entry : batch) entry.error = nullptr;
+        if (batch.size() > 1) {
+            RunBatch(lane, batch.first(batch.size() / 2), run);
+            RunBatch(lane, batch.subspan(batch.size() / 2), run);
+            return;
+        }
+        if (run < kMostRuns) {
+            std::this_thread::sleep_for(std::chrono::microseconds(lane.random.Below(1000u << std::min(run, 6))));
+            return RunBatch(lane, batch, run + 1);
+        }
+        Log(std::string("A transaction kept clashing with others: ") + conflict.what());
+        batch.front().error = std::make_exception_ptr(Unavailable("Too many writers changed the same data at once"));
+        commit = {};
     } catch (...) {
         // Even a refusal may rest on an earlier transaction of the batch, so none of the outcomes stands.
         for (Entry& entry : batch) entry.error = std::current_exception();
@@ -62,19 +94,20 @@ void Committer::RunBatch(std::vector<Entry>& batch) {
     }
 
     if (!commit.transactions.empty()) m_Publish(std::move(commit));
-    for (Entry& entry : std::exchange(batch, {})) {
+    for (Entry& entry : batch) {
         try {
-            entry.done(entry.error);
+            std::exchange(entry.done, {})(entry.error);
         } catch (...) {
             Log("Answering a transaction failed: " + Describe(std::current_exception()));
         }
     }
 }
 
-void Committer::RunEntry(StoreWriter& store, Entry& entry, Commit& commit) {
+void Committer::RunEntry(Lane& lane, StoreWriter& store, Entry& entry, Commit& commit) {
+    entry.error = nullptr;
     store.BeginSavepoint();
     try {
-        Transaction tx(store, m_Random, m_Settings.clock());
+        Transaction tx(store, lane.random, m_Settings.clock());
         entry.work(tx);
         Effects effects = tx.Finish();
         if (!effects.changes.empty() || !effects.pushes.empty()) commit.transactions.push_back(std::move(effects));

@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <span>
 #include <thread>
 
 #include "server/Settings.h"
@@ -11,17 +12,20 @@
 
 namespace server {
 
-/// The one thread that writes. Transactions that arrive while the disk is busy share the next commit.
+/// The threads that write, one for each writer that the store allows at once. Transactions that arrive while the disk
+/// is busy share the next commit of their thread.
 class Committer {
 public:
     using Work = std::function<void(Transaction&)>;
-    /// Gets null once the work is durable, or else why it was undone. It runs on the writing thread.
+    /// Gets null once the work is durable, or else why it was undone. It runs on a writing thread.
     using Done = std::function<void(std::exception_ptr)>;
 
     Committer(Store& store, const Settings& settings, std::function<void(Commit)> publish);
     ~Committer() { Stop(); }
 
-    void Submit(Work work, Done done);
+    /// Work with the same key, such as a user's id, goes to the same thread in the order given, so that it never
+    /// clashes with itself. Work without one goes to any.
+    void Submit(Work work, Done done, std::string_view key = {});
     /// Commits what is waiting. Later work fails.
     void Stop();
 
@@ -32,20 +36,29 @@ private:
         std::exception_ptr error;
     };
 
-    std::vector<Entry> TakeBatch();
-    void RunBatch(std::vector<Entry>& batch);
-    void RunEntry(StoreWriter& store, Entry& entry, Commit& commit);
+    struct Lane {
+        explicit Lane(RandomSource::Filler fill) : random(std::move(fill)) {}
+
+        RandomSource random;
+        std::deque<Entry> waiting;
+        std::condition_variable changed;
+        std::thread thread;
+    };
+
+    std::vector<Entry> TakeBatch(Lane& lane);
+    void RunBatch(Lane& lane, std::span<Entry> batch, int run = 1);
+    void RunEntry(Lane& lane, StoreWriter& store, Entry& entry, Commit& commit);
 
     Store& m_Store;
     const Settings& m_Settings;
-    RandomSource m_Random;
     std::function<void(Commit)> m_Publish;
 
     std::mutex m_Mutex;
-    std::condition_variable m_Changed;
-    std::deque<Entry> m_Waiting;
+    std::mutex m_RandomMutex;
+    std::mutex m_Clashed;
+    std::deque<Lane> m_Lanes;
+    size_t m_NextLane = 0;
     bool m_Stopping = false;
-    std::thread m_Thread;
 };
 
 }  // namespace server

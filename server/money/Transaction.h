@@ -21,8 +21,10 @@ struct Effects {
     std::vector<PushMessage> pushes;
 };
 
-/// The only way to change anything. Transactions run one after another, so what one has read stays true until it
-/// ends, and an exception (a refusal is one) undoes all of it. Nothing slow belongs inside: everybody waits.
+/// The only way to change anything. An exception (a refusal is one) undoes all of it. Nothing slow belongs inside:
+/// others wait. On SQLite transactions run one after another. On PostgreSQL others run beside it, and of two that
+/// change the same document one is undone and runs again; so rest every decision on a document that the transaction
+/// changes, as a balance rests on the user's data and a sale on the listing that it removes.
 class Transaction : public TreeReader {
 public:
     Transaction(StoreWriter& store, RandomSource& random, std::chrono::system_clock::time_point now);

@@ -23,6 +23,8 @@ void Receive(Backend& backend, const Sender& sender, std::string_view text, std:
     }
     Arguments body = Arguments::Parse(text);
     const Path receipt = Path("System/Postbacks") / SenderKey(sender.name) / Sha256Hex(body.Text("id").toStdString());
+    const json::value* uid = body.Values().if_contains("uid");
+    const std::string key = uid && uid->is_string() ? std::string(uid->get_string()) : std::string();
 
     backend.committer.Submit(
         [&backend, &sender, receipt, body = std::move(body)](Transaction& tx) {
@@ -31,7 +33,8 @@ void Receive(Backend& backend, const Sender& sender, std::string_view text, std:
             Postback postback{backend, tx, sender.name, body};
             sender.receive(postback);
         },
-        [respond](std::exception_ptr error) { respond(error ? ErrorResponse(error) : JsonResponse(json::object())); });
+        [respond](std::exception_ptr error) { respond(error ? ErrorResponse(error) : JsonResponse(json::object())); },
+        key);
 }
 
 }  // namespace

@@ -24,6 +24,21 @@ bool Succeeded(const PGresult* result) {
     return PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
 }
 
+/// A serialization failure, a deadlock or a lock that did not come in time: the transaction is lost, but the connection
+/// is sound.
+bool IsConflict(const PGresult* result) {
+    const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return state && (state == std::string_view("40001") || state == std::string_view("40P01") ||
+                     state == std::string_view("55P03"));
+}
+
+/// The primary message only: the details quote the data.
+std::string PrimaryMessage(const PGresult* result) {
+    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string message = primary ? primary : "";
+    return message.substr(0, message.find('\n'));
+}
+
 }  // namespace
 
 Rows::Rows(pg_result* result) : m_Result(result, PQclear) {}
@@ -61,6 +76,7 @@ void Connection::Open() {
                                 nullptr};
     const char* const values[] = {"5", "15000", "10", "morvint-server", m_Url.c_str(), "UTF8", nullptr};
     m_StatementNames.clear();
+    m_SkippedStatements = false;
     m_Connection.reset(PQconnectdbParams(keys, values, true));
     if (PQstatus(m_Connection.get()) != CONNECTION_OK) Fail();
     RunScript(kSessionSettings);
@@ -102,14 +118,27 @@ void Connection::Send(const char* sql, const std::vector<Parameter>& parameters)
 Rows Connection::Receive() {
     if (!PQpipelineSync(Handle())) Fail();
     Rows last(nullptr);
+    Rows failed(nullptr);
     while (true) {
         Rows rows(PQgetResult(Handle()));
         const PGresult* result = rows.m_Result.get();
         if (!result && PQstatus(Handle()) == CONNECTION_OK) continue;  // between two statements
-        if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) return last;
-        if (!Succeeded(result)) Fail(result);
-        last = std::move(rows);
+        if (PQresultStatus(result) == PGRES_PIPELINE_SYNC) break;
+        if (!result) Fail();
+        // After a failure the rest of the pipeline is skipped, up to the sync.
+        if (PQresultStatus(result) == PGRES_PIPELINE_ABORTED) continue;
+        if (!Succeeded(result)) {
+            if (!IsConflict(result)) Fail(result);
+            failed = std::move(rows);
+            continue;
+        }
+        if (PQresultStatus(result) == PGRES_TUPLES_OK) last = std::move(rows);
     }
+    if (failed.m_Result) {
+        m_SkippedStatements = true;
+        throw StoreConflict("PostgreSQL: " + PrimaryMessage(failed.m_Result.get()));
+    }
+    return last;
 }
 
 bool Connection::AwaitNotification(std::chrono::milliseconds time) {
@@ -136,15 +165,19 @@ pg_conn* Connection::Handle() {
 void Connection::RollBack() noexcept {
     try {
         Query("ROLLBACK");
+        // Statements that were first prepared behind the failure were never prepared.
+        if (std::exchange(m_SkippedStatements, false)) {
+            RunScript("DEALLOCATE ALL");
+            m_StatementNames.clear();
+        }
     } catch (const StoreError&) {
         // The connection is closed, which has the same effect.
     }
 }
 
 void Connection::Fail(const pg_result* result) {
-    // The primary message only: the details quote the data.
-    const char* primary = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
-    const std::string message = primary ? primary : PQerrorMessage(m_Connection.get());
+    const bool hasPrimary = result && PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    const std::string message = hasPrimary ? PrimaryMessage(result) : PQerrorMessage(m_Connection.get());
     m_Connection.reset();
     throw StoreError("PostgreSQL: " + message.substr(0, message.find('\n')));
 }

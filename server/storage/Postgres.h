@@ -44,8 +44,9 @@ struct Parameter {
 
 /// A connection for one thread at a time. It prepares each statement once, so the SQL must be a string literal.
 ///
-/// Statements travel in a pipeline: `Run` only queues one, and `Query` waits for all that went before it. Any failure
-/// throws StoreError and closes the connection, which rolls back; the next `InTransaction` opens it again.
+/// Statements travel in a pipeline: `Run` only queues one, and `Query` waits for all that went before it. A conflict
+/// with another writer throws StoreConflict, once the rest of the pipeline has been skipped. Any other failure throws
+/// StoreError and closes the connection, which rolls back; the next `InTransaction` opens it again.
 class Connection {
 public:
     /// Does not connect yet.
@@ -56,6 +57,7 @@ public:
         Send(sql, {Parameter(parameters)...});
     }
 
+    /// Answers the rows of the last statement that gave rows.
     template <class... Parameters>
     Rows Query(const char* sql, const Parameters&... parameters) {
         Run(sql, parameters...);
@@ -66,14 +68,15 @@ public:
     /// Any number of statements, without parameters.
     void RunScript(const std::string& sql);
 
-    /// Runs `body` between `begin` and COMMIT, and rolls back when either throws.
+    /// Runs `body` between `begin` and COMMIT, and rolls back when either throws. Answers the rows of the last
+    /// statement before COMMIT that gave rows and had not been waited for.
     template <class Body>
-    void InTransaction(const char* begin, const Body& body) {
+    Rows InTransaction(const char* begin, const Body& body) {
         try {
             Open();
             Run(begin);
             body();
-            Query("COMMIT");
+            return Query("COMMIT");
         } catch (...) {
             RollBack();
             throw;
@@ -96,6 +99,7 @@ private:
     std::string m_Url;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_Connection;
     std::unordered_map<const char*, std::string> m_StatementNames;
+    bool m_SkippedStatements = false;
 };
 
 }  // namespace server::postgres

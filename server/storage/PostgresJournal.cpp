@@ -21,17 +21,21 @@ PostgresJournal::PostgresJournal(const std::string& url, std::function<void()> o
       m_OnGrowth(std::move(onGrowth)),
       m_Thread(std::bind_front(&PostgresJournal::Watch, this)) {}
 
-void PostgresJournal::Append(postgres::Connection& db, int64_t revision, const std::string& entry) {
-    db.Run("INSERT INTO journal (revision, entry) VALUES ($1, $2)", revision, entry);
+void PostgresJournal::Append(postgres::Connection& db, const std::string& entry) {
+    // A revision that is drawn and then not committed is a gap, which readers pass over: the commit lock lets no later
+    // revision commit before this transaction has ended either way.
     db.Run("SELECT pg_notify(current_schema(), '')");
+    db.Run("INSERT INTO journal (revision, entry) VALUES (nextval('revisions'), $1) RETURNING revision", entry);
 }
 
 Journal::Tail PostgresJournal::After(int64_t revision) {
     Tail tail;
     m_Reader.InTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] {
-        tail.newest = m_Reader.QueryInteger("SELECT number FROM revision");
-        auto rows = m_Reader.Query("SELECT entry FROM journal WHERE revision > $1 ORDER BY revision", revision);
-        while (rows.Next()) tail.entries.push_back(rows.Text(0));
+        tail.oldest = m_Reader.QueryInteger("SELECT coalesce(min(revision), 0) FROM journal");
+        tail.newest = m_Reader.QueryInteger("SELECT coalesce(max(revision), 0) FROM journal");
+        auto rows =
+            m_Reader.Query("SELECT revision, entry FROM journal WHERE revision > $1 ORDER BY revision", revision);
+        while (rows.Next()) tail.entries.push_back({rows.Integer(0), rows.Text(1)});
     });
     return tail;
 }
@@ -46,8 +50,9 @@ void PostgresJournal::Watch(std::stop_token stop) {
             for (auto pruneAt = Clock::now() + kPruneEvery; !stop.stop_requested();) {
                 if (m_Listener.AwaitNotification(kPause)) m_OnGrowth();
                 if (Clock::now() < pruneAt) continue;
+                // The newest entry stays, for the revision.
                 m_Listener.RunScript(
-                    "DELETE FROM journal WHERE revision <= "
+                    "DELETE FROM journal WHERE revision < "
                     "(SELECT max(revision) FROM journal WHERE made < now() - interval '2 minutes')");
                 pruneAt = Clock::now() + kPruneEvery;
             }

@@ -12,8 +12,9 @@ class PostgresJournal final : public Journal {
 public:
     PostgresJournal(const std::string& url, std::function<void()> onGrowth);
 
-    /// Inside the transaction that it describes.
-    static void Append(postgres::Connection& db, int64_t revision, const std::string& entry);
+    /// Queues the entry inside the transaction that it describes, under the commit lock. Its revision is the last row
+    /// that the pipeline answers.
+    static void Append(postgres::Connection& db, const std::string& entry);
 
     Tail After(int64_t revision) override;
 

@@ -40,15 +40,25 @@ constexpr const char* kMigrations[] = {R"(
         SELECT substr(parent, 16), name, expires_at, json::json ->> 'fingerprint', coalesce(json::json ->> 'answer', '')
         FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
     DELETE FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+)",
+                                       R"(
+    CREATE SEQUENCE revisions;
+    SELECT setval('revisions', number) FROM revision WHERE number > 0;
+    INSERT INTO journal (revision, entry) SELECT number, '[]' FROM revision WHERE number > 0 ON CONFLICT DO NOTHING;
+    DROP TABLE revision;
 )"};
 
-/// Held to the end of the transaction. It is named after the schema, so deployments may share a database.
-constexpr char kTakeWriteLock[] = "SELECT pg_advisory_xact_lock(hashtext('morvint ' || current_schema()))";
+/// Held from a batch's revision to its commit, so that revisions follow the order of the commits. It is named after
+/// the schema, so deployments may share a database.
+constexpr char kTakeCommitLock[] = "SELECT pg_advisory_xact_lock(hashtext('morvint ' || current_schema()))";
+
+/// Writers that run at once in one process, each on a connection of its own.
+constexpr int kWriters = 8;
 
 void Migrate(postgres::Connection& db, IfMissing ifMissing) {
     const int64_t newest = std::ssize(kMigrations);
     db.InTransaction("BEGIN", [&] {
-        db.Run(kTakeWriteLock);
+        db.Run(kTakeCommitLock);
         db.RunScript("CREATE TABLE IF NOT EXISTS migrations (version bigint NOT NULL)");
         const int64_t version = db.QueryInteger("SELECT coalesce(max(version), 0) FROM migrations");
         if (version == 0 && ifMissing == IfMissing::Fail) throw StoreError("The database does not exist yet");
@@ -74,7 +84,7 @@ class Session final : public StoreWriter {
 public:
     explicit Session(postgres::Connection& db) : m_Db(db) {}
 
-    int64_t Revision() override { return m_Db.QueryInteger("SELECT number FROM revision"); }
+    int64_t Revision() override { return m_Db.QueryInteger("SELECT coalesce(max(revision), 0) FROM journal"); }
 
     std::optional<std::string> Get(const std::string& path) override {
         const auto [parent, name] = Split(path);
@@ -169,11 +179,15 @@ public:
     void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
     void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
 
-    int64_t AdvanceRevision(const std::function<std::string()>& journalEntry) override {
-        const int64_t revision = m_Db.QueryInteger("UPDATE revision SET number = number + 1 RETURNING number");
-        PostgresJournal::Append(m_Db, revision, journalEntry());
-        return revision;
+    /// Only queues: the lock, the entry and the commit travel together, so that the lock is held for no round trip.
+    void AdvanceRevision(const std::function<std::string()>& journalEntry) override {
+        m_Db.Run("SET LOCAL lock_timeout = '30s'");
+        m_Db.Run(kTakeCommitLock);
+        PostgresJournal::Append(m_Db, journalEntry());
+        m_Advanced = true;
     }
+
+    bool HasAdvanced() const { return m_Advanced; }
 
 private:
     postgres::Rows ScanByName(const std::string& collection, const Range& range) {
@@ -197,13 +211,16 @@ private:
     }
 
     postgres::Connection& m_Db;
+    bool m_Advanced = false;
 };
 
 class PostgresStore final : public Store {
 public:
     PostgresStore(const std::string& url, IfMissing ifMissing)
-        : m_Url(url), m_Writer(url), m_Readers([url] { return std::make_unique<postgres::Connection>(url); }) {
-        Migrate(m_Writer, ifMissing);
+        : m_Url(url),
+          m_Writers([url] { return std::make_unique<postgres::Connection>(url); }),
+          m_Readers([url] { return std::make_unique<postgres::Connection>(url); }) {
+        Migrate(*m_Writers.Borrow(), ifMissing);
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override {
@@ -212,14 +229,20 @@ public:
         db->InTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] { read(session); });
     }
 
-    void Write(const std::function<void(StoreWriter&)>& write) override {
-        Session session(m_Writer);
-        // At this level the statements after the lock see all that its last holder committed.
-        m_Writer.InTransaction("BEGIN ISOLATION LEVEL READ COMMITTED", [&] {
-            m_Writer.Run(kTakeWriteLock);
+    int64_t Write(const std::function<void(StoreWriter&)>& write) override {
+        const std::shared_ptr<postgres::Connection> db = m_Writers.Borrow();
+        Session session(*db);
+        // What the commit answers is the journal entry's revision.
+        postgres::Rows committed = db->InTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ", [&] {
+            // A row that another writer holds is nearly always one that it changes, which fails this transaction when
+            // it commits: so fail at once and run again, rather than wait and perhaps deadlock.
+            db->Run("SET LOCAL lock_timeout = '20ms'");
             write(session);
         });
+        return session.HasAdvanced() && committed.Next() ? committed.Integer(0) : 0;
     }
+
+    int Writers() const override { return kWriters; }
 
     std::unique_ptr<Journal> OpenJournal(std::function<void()> onGrowth) override {
         return std::make_unique<PostgresJournal>(m_Url, std::move(onGrowth));
@@ -227,7 +250,7 @@ public:
 
 private:
     std::string m_Url;
-    postgres::Connection m_Writer;
+    ConnectionPool<postgres::Connection> m_Writers;
     ConnectionPool<postgres::Connection> m_Readers;
 };
 

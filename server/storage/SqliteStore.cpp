@@ -257,10 +257,12 @@ public:
         m_Answers->ReleasedSavepoint();
     }
 
-    int64_t AdvanceRevision(const std::function<std::string()>&) override {
+    void AdvanceRevision(const std::function<std::string()>&) override {
         m_Db.Run("UPDATE revision SET number = number + 1");
-        return Revision();
+        m_Advanced = true;
     }
+
+    bool HasAdvanced() const { return m_Advanced; }
 
 private:
     sqlite::Rows ScanByName(const std::string& collection, const Range& range) {
@@ -286,6 +288,7 @@ private:
 
     sqlite::Connection& m_Db;
     AnswerChanges* m_Answers;
+    bool m_Advanced = false;
 };
 
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
@@ -374,15 +377,20 @@ public:
         db->InTransaction("BEGIN", [&] { read(session); });
     }
 
-    void Write(const std::function<void(StoreWriter&)>& write) override {
+    int64_t Write(const std::function<void(StoreWriter&)>& write) override {
         Session session(m_Writer, &m_Answers);
+        int64_t revision = 0;
         try {
-            m_Writer.InTransaction("BEGIN IMMEDIATE", [&] { write(session); });
+            m_Writer.InTransaction("BEGIN IMMEDIATE", [&] {
+                write(session);
+                if (session.HasAdvanced()) revision = session.Revision();
+            });
         } catch (...) {
             m_Answers.Ended();
             throw;
         }
         m_Answers.Committed();
+        return revision;
     }
 
 private:

@@ -56,7 +56,8 @@ class StoreReader {
 public:
     virtual ~StoreReader() = default;
 
-    /// How many batches with changes had been committed when this view began.
+    /// The revision of the newest commit with changes that this view sees. Revisions grow in the order of the commits,
+    /// and a store that several processes share may skip some.
     virtual int64_t Revision() = 0;
 
     virtual std::optional<std::string> Get(const std::string& path) = 0;
@@ -91,16 +92,22 @@ public:
     virtual void RollBackToSavepoint() = 0;
     virtual void ReleaseSavepoint() = 0;
 
-    /// Counts this batch as one with changes, and answers the new revision. A store with a journal asks for its entry.
-    virtual int64_t AdvanceRevision(const std::function<std::string()>& journalEntry) = 0;
+    /// Counts this batch as one with changes, which gives it a revision. A store with a journal asks for its entry. The
+    /// last call before the commit.
+    virtual void AdvanceRevision(const std::function<std::string()>& journalEntry) = 0;
 };
 
 /// The latest commits of all the processes that share a store, one entry per revision.
 class Journal {
 public:
+    struct Entry {
+        int64_t revision = 0;
+        std::string text;
+    };
     struct Tail {
-        int64_t newest = 0;                // a revision
-        std::vector<std::string> entries;  // up to it; too few when the oldest have been pruned
+        int64_t oldest = 0;          // the first revision still kept; those before it are pruned
+        int64_t newest = 0;          // a revision
+        std::vector<Entry> entries;  // up to it, in order
     };
 
     virtual ~Journal() = default;
@@ -115,8 +122,11 @@ public:
     /// Any number of threads may read at once. They never wait for the writer.
     virtual void Read(const std::function<void(StoreReader&)>& read) = 0;
 
-    /// Runs `write` while no other process writes, and returns once it is durable. One thread at a time.
-    virtual void Write(const std::function<void(StoreWriter&)>& write) = 0;
+    /// Runs `write` in a transaction of its own, and returns once it is durable: with its revision, or 0 when it did
+    /// not advance one. Up to `Writers()` threads may write at once. A transaction that clashed with another is undone
+    /// and throws StoreConflict; it may be run again.
+    virtual int64_t Write(const std::function<void(StoreWriter&)>& write) = 0;
+    virtual int Writers() const { return 1; }
     /// Null for a store that serves one process only. While the journal lasts, a thread of its own calls `onGrowth`
     /// after any commit, and again later if that throws StoreError.
     virtual std::unique_ptr<Journal> OpenJournal(std::function<void()> /*onGrowth*/) { return nullptr; }

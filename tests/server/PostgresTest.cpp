@@ -1,4 +1,5 @@
 #include "server/jobs/RaffleDraws.h"
+#include "server/money/Audit.h"
 #include "server/storage/Postgres.h"
 #include "tests/server/ServerTest.h"
 
@@ -37,6 +38,8 @@ TEST_F(Postgres, ListenersHearEveryChangeInOrderWhicheverProcessMadeIt) {
     TestUser user = client.Guest();
     LiveClient live = user.Live();
     live.Listen(1, user.Node("data/coins"));
+    LiveClient there = AtOther(user).Live();
+    there.Listen(1, user.Node("data/coins"));
 
     constexpr int kCredits = 60;
     std::atomic<int> turn = 0;
@@ -44,7 +47,10 @@ TEST_F(Postgres, ListenersHearEveryChangeInOrderWhicheverProcessMadeIt) {
         (turn++ % 2 ? server : *other).Write([&](Transaction& tx) { tx.Credit(ToQString(user.uid), 1, "test"); });
         return 0;
     });
-    for (int coins = 1; coins <= kCredits; ++coins) ASSERT_EQ(live.Next().at("value"), coins);
+    for (int coins = 1; coins <= kCredits; ++coins) {
+        ASSERT_EQ(live.Next().at("value"), coins);
+        ASSERT_EQ(there.Next().at("value"), coins);
+    }
 
     TestClient(*other).AsOperator("POST", "/v1/push/" + user.uid, R"({"title":"Hi"})").Ok();
     EXPECT_EQ(live.Next().at("push"), Json(R"({"title":"Hi"})"));
@@ -66,6 +72,59 @@ TEST_F(Postgres, APostbackAndItsClaimSentToBothProcessesPayOnce) {
         return (turn++ % 2 ? user : AtOther(user)).Call("claimTaskReward", {{"task_id", ToJson(tasks.front().first)}});
     });
     EXPECT_EQ(user.Data().coins, 7);
+}
+
+TEST_F(Postgres, SpendingFromBothProcessesAtOnceNeverGoesBelowZeroAndKeepsToTheLedger) {
+    TestUser rich = client.Guest();
+    TestUser poor = client.Guest();
+    TestUser payee = client.Guest();
+    client.GiveCoins(rich, 1000);
+    client.GiveCoins(poor, 25);
+    std::atomic<int> turn = 0;
+    const auto paid = AtOnce(80, [&] {
+        const int mine = turn++;
+        const bool byPoor = mine / 2 % 2;
+        try {
+            (mine % 2 ? server : *other).Write([&](Transaction& tx) {
+                tx.Debit(ToQString(byPoor ? poor.uid : rich.uid), 1, "test");
+                tx.Credit(ToQString(payee.uid), 1, "test");
+            });
+            return int(byPoor);
+        } catch (const Refusal&) {
+            return -1;
+        }
+    });
+    EXPECT_EQ(std::ranges::count(paid, 1), 25);
+    EXPECT_EQ(std::ranges::count(paid, 0), 40);
+    EXPECT_EQ(poor.Data().coins, 0);
+    EXPECT_EQ(rich.Data().coins, 960);
+    EXPECT_EQ(payee.Data().coins, 65);
+    EXPECT_THAT(Audit(server.GetSettings()).faults, testing::IsEmpty());
+}
+
+TEST_F(Postgres, OfManyBuyersOfOneListingOnBothProcessesOneGetsItAndTheOthersPayNothing) {
+    const std::string hash =
+        client.Get("/v1/storage/AppData%2Fmarket_skins_dictionary.json?alt=media").Ok().Object().begin()->key();
+    client.OperatorWrite("Market/SearchMetadata/" + hash, "0.3e8");
+    std::vector<TestUser> buyers;
+    for (int i = 0; i < 16; ++i) {
+        buyers.push_back(client.Guest());
+        client.GiveCoins(buyers.back(), 1000);
+        if (i % 2) buyers.back() = AtOther(buyers.back());
+    }
+    std::atomic<size_t> next = 0;
+    const auto answers = AtOnce(16, [&] {
+        return buyers[next++].Call("purchaseMarketItem", {{"itemHash", hash}, {"price", 1000}, {"tradeLockTs", 0}});
+    });
+    EXPECT_EQ(std::ranges::count(answers, Refused("MARKET_INFO_ITEM_SOLD_OUT")), 15);
+    int coins = 0;
+    size_t payouts = 0;
+    for (TestUser& buyer : buyers) {
+        coins += buyer.Data().coins;
+        payouts += buyer.Data().payouts.size();
+    }
+    EXPECT_EQ(coins, 15 * 1000);
+    EXPECT_EQ(payouts, 1u);
 }
 
 TEST_F(Postgres, BothProcessesRunTheJobAndARaffleIsDrawnOnce) {
@@ -113,8 +172,10 @@ TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
     live.Listen(1, node);
 
     // As if the commit's entry had been pruned while this process was cut off.
-    RunSql(R"(UPDATE documents SET json = '{"lang":"PL"}' WHERE name = 'userManaged';)"
-           "UPDATE revision SET number = number + 1; SELECT pg_notify(current_schema(), '')");
+    RunSql(
+        R"(UPDATE documents SET json = '{"lang":"PL"}' WHERE name = 'userManaged';)"
+        "DELETE FROM journal; INSERT INTO journal VALUES (setval('revisions', nextval('revisions') + 1), now(), '[]');"
+        "SELECT pg_notify(current_schema(), '')");
 
     while (!live.Next().empty()) continue;
     EXPECT_EQ(user.Live().Listen(1, node).at(0).at("value"), Json(R"({"lang":"PL"})"));
@@ -124,6 +185,9 @@ TEST_F(Postgres, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDa
     // As the schema before kept them: documents of the tree, answered or waiting.
     RunSql(R"(
         DROP TABLE answers;
+        CREATE TABLE revision (number bigint NOT NULL);
+        INSERT INTO revision SELECT coalesce(max(revision), 0) FROM journal;
+        DROP SEQUENCE revisions;
         DELETE FROM migrations WHERE version > 1;
         INSERT INTO documents VALUES
             ('System/Answers/u1', 'k1', 4102444800, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),

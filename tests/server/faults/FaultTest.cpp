@@ -25,26 +25,31 @@ protected:
         StartAnew();
     }
 
-    /// With SIGKILL.
-    void StartAnew() {
-        table.port = 0;
-        process.reset();
-        table.port = process.emplace(SandboxArguments(server.GetSettings()), logs.filePath("server.log")).AwaitPort();
-        if (!table.port) throw std::runtime_error("The server did not start");
+    /// With SIGKILL. The second is another process on the same store.
+    void StartAnew(bool second = false) {
+        std::atomic<uint16_t>& port = second ? table.secondPort : table.port;
+        std::optional<ServerProcess>& running = second ? secondProcess : process;
+        port = 0;
+        running.reset();
+        const QString log = logs.filePath(second ? "second.log" : "server.log");
+        port = running.emplace(SandboxArguments(server.GetSettings()), log).AwaitPort();
+        if (!port) throw std::runtime_error("The server did not start");
     }
+
+    /// Players play while the server is killed now and then: each process in turn, when there are two.
+    void PlayThroughKills(bool twoProcesses, int leastKills, int leastCalls);
 
     QTemporaryDir logs;
     Content content{server.GetSettings().contentDir};
     Table table{server.GetSettings().secrets, content};
     std::optional<ServerProcess> process;
+    std::optional<ServerProcess> secondProcess;
 };
 
-// FAULT_KILLS=200 FAULT_CALLS=200000 makes the long run, and FAULT_SEED another one.
-TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
+void Faults::PlayThroughKills(bool twoProcesses, int leastKills, int leastCalls) {
     constexpr int kPlayers = 24;
     const int seed = Option("FAULT_SEED", 1);
-    const int leastKills = Option("FAULT_KILLS", 8);
-    const int leastCalls = Option("FAULT_CALLS", 4000);
+    if (twoProcesses) StartAnew(true);
 
     std::vector<Move> moves = EarningMoves();
     std::ranges::copy(SpendingMoves(), std::back_inserter(moves));
@@ -71,7 +76,7 @@ TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
     for (; (kills < leastKills || table.calls < leastCalls) && std::ranges::none_of(games, hasEnded); ++kills) {
         const int killAt = table.calls + int(random() % (2 * leastCalls / leastKills));
         while (table.calls < killAt && std::ranges::none_of(games, hasEnded)) std::this_thread::sleep_for(1ms);
-        StartAnew();
+        StartAnew(twoProcesses && kills % 2);
     }
     playing = false;
     for (auto& game : games) game.get();
@@ -92,6 +97,16 @@ TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
     for (const Sender& sender : AllSenders()) note(sender.name);
     std::cout << kills << " kills, " << table.calls << " calls, " << table.deliveries
               << " payouts; never granted:" << (neverGranted.empty() ? " none" : neverGranted) << '\n';
+}
+
+// FAULT_KILLS=200 FAULT_CALLS=200000 makes the long run, and FAULT_SEED another one.
+TEST_F(Faults, EveryAnsweredChangeIsThereOnceHoweverOftenTheServerIsKilled) {
+    PlayThroughKills(false, Option("FAULT_KILLS", 8), Option("FAULT_CALLS", 4000));
+}
+
+TEST_F(Faults, EveryAnsweredChangeIsThereOnceWhenTwoProcessesShareTheStoreAndAreKilled) {
+    if (server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "needs scripts/with-postgres";
+    PlayThroughKills(true, Option("FAULT_KILLS", 8), Option("FAULT_CALLS", 4000));
 }
 
 TEST_F(Faults, AFullDiskIsA503AndLosesNothingThatWasAnswered) {

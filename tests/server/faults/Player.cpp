@@ -16,7 +16,7 @@ Reply Player::Insist(const std::string& method, const std::string& target, const
     // A payout that a kill cut short is taken up again after half a minute.
     for (const auto deadline = std::chrono::steady_clock::now() + 5min; std::chrono::steady_clock::now() < deadline;) {
         try {
-            HttpClient connection(table.port);
+            HttpClient connection(table.secondPort && m_Mishaps() % 2 ? table.secondPort.load() : table.port.load());
             if (m_Mishaps() % 10 == 0) {
                 connection.Send(method, target, body, headers);
                 continue;

@@ -14,7 +14,8 @@ struct Table {
     Secrets secrets;
     const Content& content;
 
-    std::atomic<uint16_t> port = 0;  // 0 while the server is down
+    std::atomic<uint16_t> port = 0;        // 0 while the server is down
+    std::atomic<uint16_t> secondPort = 0;  // of a second process on the same store, when there is one
     std::atomic<int> calls = 0;
     std::atomic<int> deliveries = 0;  // payouts that were answered as done
 
