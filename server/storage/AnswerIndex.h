@@ -23,7 +23,6 @@ public:
     Candidates Find(uint64_t hash) const;
 
     size_t Size() const { return m_Count; }
-    size_t Bytes() const { return m_Slots.capacity() * sizeof(Slot); }
 
 private:
     struct Slot {

@@ -219,11 +219,9 @@ public:
                 expiresAt, call.fingerprint, call.answer, id, uid, key);
             if (rows.Next()) return;
         }
-        auto rows = m_Db.Query(
-            "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?) RETURNING id", uid,
-            key, expiresAt, call.fingerprint, call.answer);
-        if (!rows.Next()) throw StoreError("SQLite: an answer was not stored");
-        m_Answers->Added(hash, rows.Integer(0));
+        m_Db.Run("INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?)", uid, key,
+                 expiresAt, call.fingerprint, call.answer);
+        m_Answers->Added(hash, m_Db.LastInsertedRow());
     }
 
     /// Rare, and it reads the whole table: the rows are in the order they were written.
