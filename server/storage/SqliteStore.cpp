@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "server/base/Errors.h"
 #include "server/base/Log.h"
@@ -351,10 +355,32 @@ private:
     std::jthread m_Thread;
 };
 
+/// Held by the one process that writes to a database, for as long as its store is open. A lock of its own, beside the
+/// database file: closing a descriptor of that file would let go of SQLite's locks on it.
+class WriterLock {
+public:
+    explicit WriterLock(std::filesystem::path file) : m_File(file += "-writer") {}
+    WriterLock(const WriterLock&) = delete;
+    ~WriterLock() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+    /// Answers false while another process holds it.
+    bool Take() {
+        if (m_Descriptor < 0) m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_Descriptor < 0) throw StoreError(m_File.string() + ": " + std::strerror(errno));
+        return flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0;
+    }
+
+private:
+    const std::filesystem::path m_File;
+    int m_Descriptor = -1;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : m_Writer(file), m_Readers([file] {
+        : m_Lock(file), m_Writer(file), m_Readers([file] {
               auto reader = std::make_unique<sqlite::Connection>(file);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
@@ -364,7 +390,6 @@ public:
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -262144");
         Migrate(m_Writer);
-        m_Answers.Load(m_Writer);
         m_Checkpointer = std::make_unique<Checkpointer>(file);
         m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
     }
@@ -375,7 +400,14 @@ public:
         db->InTransaction("BEGIN", [&] { read(session); });
     }
 
+    /// The first write takes the writer's lock, and only then reads which answers there are, so that it knows of all
+    /// that another process wrote before it let go. Until then, as while an earlier server is still stopping, it fails.
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
+        if (!m_Writing) {
+            if (!m_Lock.Take()) throw StoreError("Another process writes to this database");
+            m_Answers.Load(m_Writer);
+            m_Writing = true;
+        }
         Session session(m_Writer, &m_Answers);
         int64_t revision = 0;
         try {
@@ -392,8 +424,10 @@ public:
     }
 
 private:
+    WriterLock m_Lock;
+    bool m_Writing = false;
     sqlite::Connection m_Writer;
-    AnswerChanges m_Answers;  // of the writer, which is the only one of this process, and the process is the only one
+    AnswerChanges m_Answers;
     ConnectionPool<sqlite::Connection> m_Readers;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };

@@ -198,5 +198,21 @@ TEST_F(Answers, OneRemovedAndWrittenAgainInTheSameBatchIsFound) {
     EXPECT_EQ(Rows(), 1);
 }
 
+// As when a server starts while the one before it is still stopping.
+TEST_F(Answers, AStoreWritesOnlyOnceTheOneBeforeItHasClosedAndThenKnowsItsAnswers) {
+    std::unique_ptr<Store> next = OpenSqliteStore(file);
+    Put("u1", "k", settled);
+    EXPECT_THROW(next->Write([](StoreWriter&) {}), StoreError);
+    Put("u2", "k", other);
+
+    store.reset();
+    next->Write([&](StoreWriter& writer) {
+        EXPECT_EQ(writer.FindAnswer("u1", "k"), settled);
+        EXPECT_EQ(writer.FindAnswer("u2", "k"), other);
+    });
+    // Reading needs no lock.
+    OpenSqliteStore(file)->Read([](StoreReader& reader) { EXPECT_EQ(reader.Revision(), 0); });
+}
+
 }  // namespace
 }  // namespace server
