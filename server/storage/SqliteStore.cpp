@@ -118,8 +118,6 @@ public:
         m_Savepoints.clear();
     }
 
-    const AnswerIndex& Index() const { return m_Index; }
-
 private:
     enum Kind : uint8_t { kNew, kKnown, kRemoved };
     struct Change {
