@@ -88,8 +88,10 @@ QSize ImageLoader::DrawingSize() const {
 /// Brings back the picture in the size it was loaded, or draws a built-in one anew, without the spinner, for a larger
 /// drawing.
 void ImageLoader::Restore() {
-    if ((!m_Reduced && DrawingSize().isEmpty()) || m_Restoring) return;
-    if (m_ActualURL != m_URL) {  // the placeholder
+    if (m_Picture.isNull() || m_Restoring) return;
+    const bool placeholder = m_ActualURL != m_URL;
+    if (!m_Reduced && (placeholder || DrawingSize().isEmpty())) return;
+    if (placeholder) {
         m_Picture = LoadBuiltInPicture(m_PlaceholderSprite);
         m_Reduced = false;
         return update();
