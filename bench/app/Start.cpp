@@ -99,15 +99,14 @@ TEST_P(Tour, Start) {
     const auto median = [](const std::vector<double>& runs) { return bench::Percentile(runs, 0.5); };
     PrintBesideFloor(name + ": start to first frame", median(firstFrame), median(floor), "ms", 1.75);
     PrintBesideFloor(name + ": start to the main scene, returning user", median(mainScene), median(floor), "ms", 3.5);
-    // Each start beside the empty window started just before it.
-    size_t slowest = 0;
-    for (size_t run = 0; run < mainScene.size(); ++run) {
-        if (mainScene[run] / floor[run] > mainScene[slowest] / floor[slowest]) slowest = run;
-    }
-    bench::Print(name + ": the slowest of " + std::to_string(kRuns) + " starts to the main scene", mainScene[slowest],
-                 "ms");
-    bench::Print("    floor: an empty Qt Quick window, in the same run", floor[slowest], "ms");
-    bench::AtMost(3.5, mainScene[slowest] / floor[slowest], "times the floor");
+    // Every start, not only the median, beside the empty window; the worst start beside the window started just
+    // before it shows how far the floor itself moved.
+    const double slowestStart = std::ranges::max(mainScene);
+    double worstPair = 0;
+    for (size_t run = 0; run < mainScene.size(); ++run) worstPair = std::max(worstPair, mainScene[run] / floor[run]);
+    PrintBesideFloor(name + ": the slowest of " + std::to_string(kRuns) + " starts to the main scene", slowestStart,
+                     median(floor), "ms", 3.5);
+    bench::Print("    the worst start beside the empty window just before it", worstPair, "times");
 
     const double longestHeld = std::ranges::max(held);
     bench::Print(name + ": longest hold of the main thread, main scene's first 2 s", longestHeld, "ms");

@@ -52,7 +52,7 @@ void ImageLoader::Download() {
 // A layout may resize the item several times before a frame; the picture is loaded for the size it ends with.
 void ImageLoader::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) {
     QQuickPaintedItem::geometryChange(newGeometry, oldGeometry);
-    polish();
+    if (newGeometry.size() != oldGeometry.size()) polish();
 }
 
 void ImageLoader::updatePolish() {
