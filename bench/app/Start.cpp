@@ -10,6 +10,9 @@ namespace {
 
 constexpr int kRuns = 9;
 constexpr auto kFrameLine = "frame rendered";
+/// The main thread starts each frame with this, and says how long it was since it started the one before.
+constexpr auto kFrameStartLine = "[gui thread] polishAndSync: start, elapsed since last call: ";
+constexpr double kFirstSecondsMs = 2000;
 
 class Program {
 public:
@@ -32,6 +35,23 @@ public:
                 throw std::runtime_error(std::string("The program never logged: ") + text);
         }
         return bench::MillisecondsSince(m_Start);
+    }
+
+    /// The longest time between two frames that the main thread started in the coming `milliseconds`. While the
+    /// loading overlay spins, the main thread is asked for a frame every refresh, so this is how long it was held.
+    double LongestHold(double milliseconds) {
+        const auto start = bench::Clock::now();
+        double longest = 0;
+        for (double left = milliseconds; left > 0; left = milliseconds - bench::MillisecondsSince(start)) {
+            if (!m_Process.canReadLine()) {
+                m_Process.waitForReadyRead(int(std::ceil(left)));
+                continue;
+            }
+            const QByteArray line = m_Process.readLine();
+            if (const qsizetype at = line.indexOf(kFrameStartLine); at >= 0)
+                longest = std::max(longest, line.mid(at + qstrlen(kFrameStartLine)).split(' ').first().toDouble());
+        }
+        return longest;
     }
 
     double MebibytesAtRest() {
@@ -59,7 +79,7 @@ TEST_P(Tour, Start) {
     const QStringList arguments{"--server", ToQString(Server().Url()), "--data", DataPath(".")};
     Quit();
 
-    std::vector<double> floor, firstFrame, mainScene;
+    std::vector<double> floor, firstFrame, mainScene, held;
     double floorMemory = 0, memory = 0;
     for (int run = 1; run <= kRuns; ++run) {
         {
@@ -71,6 +91,7 @@ TEST_P(Tour, Start) {
         firstFrame.push_back(app.Await(kFrameLine));
         app.Await("Loaded MainScene");
         mainScene.push_back(app.Await(kFrameLine));
+        held.push_back(app.LongestHold(kFirstSecondsMs));
         if (run == kRuns) memory = app.MebibytesAtRest();
     }
 
@@ -78,5 +99,19 @@ TEST_P(Tour, Start) {
     const auto median = [](const std::vector<double>& runs) { return bench::Percentile(runs, 0.5); };
     PrintBesideFloor(name + ": start to first frame", median(firstFrame), median(floor), "ms", 1.75);
     PrintBesideFloor(name + ": start to the main scene, returning user", median(mainScene), median(floor), "ms", 3.5);
+    // Every start, not only the median, beside the empty window; the worst start beside the window started just
+    // before it shows how far the floor itself moved.
+    const double slowestStart = std::ranges::max(mainScene);
+    double worstPair = 0;
+    for (size_t run = 0; run < mainScene.size(); ++run) worstPair = std::max(worstPair, mainScene[run] / floor[run]);
+    PrintBesideFloor(name + ": the slowest of " + std::to_string(kRuns) + " starts to the main scene", slowestStart,
+                     median(floor), "ms", 3.5);
+    bench::Print("    the worst start beside the empty window just before it", worstPair, "times");
+
+    const double longestHeld = std::ranges::max(held);
+    bench::Print(name + ": longest hold of the main thread, main scene's first 2 s", longestHeld, "ms");
+    bench::Print("    median of " + std::to_string(kRuns) + " starts", median(held), "ms");
+    bench::Print("    floor: a frame at 60 Hz", 1000.0 / 60, "ms");
+    bench::AtMost(50, longestHeld, "ms");
     PrintBesideFloor(name + ": memory on the home tab", memory, floorMemory, "MiB", 2);
 }

@@ -9,11 +9,11 @@ namespace {
 
 constexpr int kDrawingSide = 512;
 
-QImage Draw(const QString& path) {
+QImage Draw(const QString& path, QSize size) {
     QSvgRenderer drawing(path);
     if (!drawing.isValid()) return {};
-    QImage picture(drawing.defaultSize().scaled(kDrawingSide, kDrawingSide, Qt::KeepAspectRatio),
-                   QImage::Format_ARGB32_Premultiplied);
+    if (size.isEmpty()) size = {kDrawingSide, kDrawingSide};
+    QImage picture(drawing.defaultSize().scaled(size, Qt::KeepAspectRatio), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     drawing.render(&painter);
@@ -44,10 +44,17 @@ QString BuiltInPictureUrl(const QString& name) {
     return BuiltInPicturePath(name).isEmpty() ? QString() : kResourcesScheme + name;
 }
 
-QImage LoadBuiltInPicture(const QString& name) {
+QImage LoadBuiltInPicture(const QString& name, QSize size) {
     const QString path = BuiltInPicturePath(name);
     if (path.isEmpty()) return {};
-    return path.endsWith(".svg") ? Draw(path) : QImage(path);
+    return path.endsWith(".svg") ? Draw(path, size) : QImage(path);
+}
+
+bool IsTooSmall(const QString& name, const QImage& picture, QSize size) {
+    if (size.isEmpty()) size = {kDrawingSide, kDrawingSide};
+    const QSize wanted = picture.size().scaled(size, Qt::KeepAspectRatio);
+    return (wanted.width() > picture.width() || wanted.height() > picture.height()) &&
+           BuiltInPicturePath(name).endsWith(".svg");
 }
 
 QImage DecodePicture(const QByteArray& bytes) {

@@ -9,7 +9,9 @@ inline constexpr QLatin1String kResourcesScheme{"resources://"};
 QString BuiltInPicturePath(const QString& name);
 /// Its "resources://" address; empty when there is none.
 QString BuiltInPictureUrl(const QString& name);
-/// Null when there is none. A drawing comes 512 pixels along its longer side.
-QImage LoadBuiltInPicture(const QString& name);
+/// Null when there is none. A drawing is fitted into `size` in pixels, or comes 512 pixels along its longer side.
+QImage LoadBuiltInPicture(const QString& name, QSize size = {});
+/// Whether the built-in picture, as it was drawn, is too small to be sharp at `size`, and drawing it again would help.
+bool IsTooSmall(const QString& name, const QImage& picture, QSize size);
 /// A PNG, a JPEG or the first frame of a GIF; null for anything else.
 QImage DecodePicture(const QByteArray& bytes);

@@ -26,12 +26,13 @@ QString Excerpt(const QByteArray& body) {
 
 Web::Web() : m_Files(Add<FileCache>(Fill(CACHE_DIR_PATH, Settings::Get().dataFolder), CACHE_MAX_SIZE)) {}
 
-void Web::LoadSprite(const QString& url, qint64 maximumCacheTime, Completion<QImage> done, const QString& mipMapName) {
-    Get().LoadPicture(url, maximumCacheTime, std::move(done), mipMapName);
+void Web::LoadSprite(const QString& url, qint64 maximumCacheTime, Completion<QImage> done, const QString& mipMapName,
+                     QSize drawnSize) {
+    Get().LoadPicture(url, maximumCacheTime, std::move(done), mipMapName, drawnSize);
 }
 
 void Web::LoadTexture(const QString& url, qint64 maximumCacheTime, Completion<QImage> done) {
-    Get().LoadPicture(url, maximumCacheTime, std::move(done), {});
+    Get().LoadPicture(url, maximumCacheTime, std::move(done), {}, {});
 }
 
 void Web::LoadString(const QString& url, qint64 maximumCacheTime, Completion<QString> done) {
@@ -72,19 +73,24 @@ void Web::Update() {
 }
 
 void Web::LoadPicture(const QString& shortUrl, qint64 maximumCacheTime, Completion<QImage> done,
-                      const QString& mipMapName) {
+                      const QString& mipMapName, QSize drawnSize) {
     const QString url = Utils::UncompressURL(shortUrl);
     if (!IsLoadable(url)) return done(false, {}, kInvalidUrl);
-    if (const QImage known = KnownPicture(url); !known.isNull()) return done(true, known, kOk);
+    const bool builtIn = url.startsWith(kResourcesScheme);
+    const QString builtInName = builtIn ? url.sliced(kResourcesScheme.size()) : QString();
+    if (const QImage known = m_Pictures.value(url);
+        !known.isNull() && !(builtIn && IsTooSmall(builtInName, known, drawnSize))) {
+        return done(true, known, kOk);
+    }
 
     if (!mipMapName.isEmpty()) {
-        const QImage standIn = LoadBuiltInPicture(Fill(MIPMAPS_DIR_PATH, Utils::MD5(mipMapName)));
+        const QImage standIn = LoadBuiltInPicture(Fill(MIPMAPS_DIR_PATH, Utils::MD5(mipMapName)), drawnSize);
         if (!standIn.isNull()) return done(true, standIn, kOk);
     }
-    if (url.startsWith(kResourcesScheme)) {
-        const QImage picture = LoadBuiltInPicture(url.sliced(kResourcesScheme.size()));
+    if (builtIn) {
+        const QImage picture = LoadBuiltInPicture(builtInName, drawnSize);
         if (picture.isNull()) return done(false, {}, kNoSuchPicture);
-        KeepPicture(url, picture);
+        m_Pictures.insert(url, picture);
         return done(true, picture, kOk);
     }
     const auto enqueue = [this, url, done](const RawWebResponse& response) {
@@ -111,28 +117,19 @@ void Web::Request(const QString& url, qint64 maximumCacheTime, RawCompletion don
         m_Files.Write(url, response.body);
         done({true, response.status, response.body});
     };
-    Http::Get().Send({.url = url}, {this, keep});
+    Http::Get().Send({.url = url, .timeoutSeconds = REQUESTS_TIMEOUT}, {this, keep});
 }
 
 void Web::Decode(const Download& download) {
     // Of two loads of one address that overlap, the first picture stays.
-    QImage picture = KnownPicture(download.url);
+    QImage picture = m_Pictures.value(download.url);
     if (picture.isNull()) picture = DecodePicture(download.response.downloadedData);
     if (picture.isNull()) {
         m_Files.Remove(download.url);
         return download.done(false, {}, kUnreadable);
     }
-    KeepPicture(download.url, picture);
+    m_Pictures.insert(download.url, picture);
     download.done(true, picture, download.response.responseCode);
-}
-
-QImage Web::KnownPicture(const QString& url) const {
-    const QImage* known = m_Pictures.object(url);
-    return known ? *known : QImage();
-}
-
-void Web::KeepPicture(const QString& url, const QImage& picture) {
-    m_Pictures.insert(url, new QImage(picture), qMax(1, int(picture.sizeInBytes() / 1024)));
 }
 
 void Web::Discard(const QString& shortUrl) {

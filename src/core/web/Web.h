@@ -2,13 +2,13 @@
 
 #include <deque>
 
-#include <QCache>
+#include <QHash>
 #include <QImage>
 
 #include "core/records/Json.h"
 #include "core/web/FileCache.h"
 
-/// Loads pictures, texts and JSON from the web, through a file cache; the pictures last used also stay in memory.
+/// Loads pictures, texts and JSON from the web, through a file cache; decoded pictures stay in memory for the run.
 ///
 /// `maximumCacheTime` is the age in seconds up to which a cached file serves. Whatever needs no download or decoding is
 /// answered inside the call. The code is the HTTP status, 0 without an answer, or one of those below.
@@ -25,15 +25,16 @@ public:
     static constexpr auto CACHE_DIR_PATH = "[1]/Textures_Cache/";
     static constexpr auto MIPMAPS_DIR_PATH = "WebMipMaps/[1]";
     static constexpr qint64 CACHE_MAX_SIZE = 83'886'080;
+    /// Seconds that a whole request may take, however steadily its answer arrives.
+    static constexpr int REQUESTS_TIMEOUT = 15;
     static constexpr int LOAD_IMAGE_FRAMES_COUNT = 5;
-    /// Decoded pictures kept beside those that views hold; one that falls out is read again from the file cache.
-    static constexpr int PICTURES_MEMORY_KIB = 10 * 1024;
 
     Web();
 
-    /// A built-in picture for `mipMapName`, where there is one, saves the download.
+    /// A built-in picture for `mipMapName`, where there is one, saves the download. A built-in drawing is drawn to
+    /// fit `drawnSize` in pixels, where it is given, and drawn again when it is later wanted larger.
     static void LoadSprite(const QString& url, qint64 maximumCacheTime, Completion<QImage> done,
-                           const QString& mipMapName = {});
+                           const QString& mipMapName = {}, QSize drawnSize = {});
     static void LoadTexture(const QString& url, qint64 maximumCacheTime, Completion<QImage> done);
     static void LoadString(const QString& url, qint64 maximumCacheTime, Completion<QString> done);
 
@@ -50,7 +51,7 @@ public:
         Get().LoadBody(url, maximumCacheTime, "[Web] Got JSON: ", {instance, parse});
     }
 
-    /// Forgets the picture held in memory.
+    /// Forgets the picture held in memory; nothing else does.
     static void Unload(const QString& url);
 
     static std::optional<QByteArray> GetCache(const QString& key, qint64 maximumCacheTime);
@@ -78,17 +79,14 @@ private:
     };
 
     void LoadPicture(const QString& shortUrl, qint64 maximumCacheTime, Completion<QImage> done,
-                     const QString& mipMapName);
+                     const QString& mipMapName, QSize drawnSize);
     void LoadBody(const QString& shortUrl, qint64 maximumCacheTime, const char* logPrefix, RawCompletion done);
     void Request(const QString& url, qint64 maximumCacheTime, RawCompletion done);
     void Decode(const Download& download);
     void Discard(const QString& shortUrl);
 
     FileCache& m_Files;
-    QImage KnownPicture(const QString& url) const;
-    void KeepPicture(const QString& url, const QImage& picture);
-
-    QCache<QString, QImage> m_Pictures{PICTURES_MEMORY_KIB};
+    QHash<QString, QImage> m_Pictures;
     std::deque<Download> m_AwaitingTexturesToLoad;
     double m_LatestLoadImageCallTime = 0;
 };

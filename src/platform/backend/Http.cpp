@@ -70,9 +70,12 @@ void Http::Send(const HttpRequest& request, Completion done) {
     QNetworkReply* reply = request.method == "GET"
                                ? m_Network.get(outgoing)
                                : m_Network.sendCustomRequest(outgoing, request.method, request.body);
-    m_Deadlines.insert(reply, Time::Now() + kTimeoutSeconds);
+    const double now = Time::Now();
+    const double whole = request.timeoutSeconds > 0 ? now + request.timeoutSeconds : qInf();
+    m_Deadlines.insert(reply, {now + kTimeoutSeconds, whole});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (m_Deadlines.contains(reply)) m_Deadlines[reply] = Time::Now() + kTimeoutSeconds;
+        if (const auto deadlines = m_Deadlines.find(reply); deadlines != m_Deadlines.end())
+            deadlines->silence = Time::Now() + kTimeoutSeconds;
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, done] { Finish(reply, done); });
 }
@@ -80,7 +83,7 @@ void Http::Send(const HttpRequest& request, Completion done) {
 void Http::Update() {
     // On a copy: aborting finishes the reply at once.
     for (const auto deadlines = m_Deadlines; const auto& [reply, deadline] : deadlines.asKeyValueRange()) {
-        if (Time::Now() >= deadline) reply->abort();
+        if (Time::Now() >= std::min(deadline.silence, deadline.whole)) reply->abort();
     }
 }
 

@@ -14,6 +14,8 @@ struct HttpRequest {
     QString url;
     QByteArray body;
     QMap<QByteArray, QByteArray> headers;
+    /// When above 0, the whole request fails once it has taken this many seconds, however steadily its answer arrives.
+    int timeoutSeconds = 0;
 
     static HttpRequest Json(QByteArray method, QString url, const json::value& body);
 };
@@ -54,8 +56,13 @@ protected:
     void Update() override;
 
 private:
+    struct Deadlines {
+        double silence;  // moves on with each part of the answer
+        double whole;
+    };
+
     void Finish(QNetworkReply* reply, const Completion& done);
 
     QNetworkAccessManager m_Network;
-    QHash<QNetworkReply*, double> m_Deadlines;
+    QHash<QNetworkReply*, Deadlines> m_Deadlines;
 };

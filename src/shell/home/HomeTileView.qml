@@ -30,10 +30,12 @@ Pressable {
             GradientStop { position: 1; color: Qt.darker(root.color, 1.55) }
         }
     }
-    // Only the face of the tile's type is made, and none for a tile that is not shown.
+    // Only the face of the tile's type is made, and none for a tile that is not shown. Faces are made a little at a
+    // time between frames, so that a grid of them never holds a frame up.
     contentItem: Loader {
         id: face
 
+        asynchronous: true
         readonly property string name: !root.wanted ? "" : root.isCase ? "CaseFace" : root.isOffer ? "OfferFace" : root.isVideo ? "VideoFace" : "PictureFace"
 
         function make() {

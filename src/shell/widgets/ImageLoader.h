@@ -6,7 +6,8 @@
 
 /// Loads the picture at an address and draws it, keeping its proportions. Views use it through WebImage.
 /// It loads only while it is visible, and tries a failed address again each time it is shown. Once drawn it keeps the
-/// picture only in the size it is drawn, and loads it again when it is to be drawn larger.
+/// picture only in the size it is drawn, and loads it again when it is to be drawn larger. A built-in drawing is drawn
+/// in the size it is shown, so it waits until the item has a size.
 class ImageLoader : public QQuickPaintedItem {
     Q_OBJECT
     QML_ELEMENT
@@ -43,11 +44,16 @@ Q_SIGNALS:
 protected:
     void componentComplete() override;
     void geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry) override;
+    void updatePolish() override;
 
 private:
     void Download();
     void Show(const QImage& picture, bool loading);
     QSize DrawnSize() const;
+    /// Pixels of the screen to a unit of the item.
+    qreal PixelRatio() const;
+    /// The size a built-in drawing is asked for; empty for any other picture.
+    QSize DrawingSize() const;
     void Restore();
 
     QString m_URL;
@@ -64,4 +70,5 @@ private:
     /// Whether m_Picture is smaller than the one loaded.
     bool m_Reduced = false;
     bool m_Restoring = false;
+    bool m_AwaitingSize = false;
 };

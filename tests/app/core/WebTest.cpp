@@ -1,6 +1,8 @@
 #include <QBuffer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
+#include <QTimer>
 
 #include "core/util/Scenes.h"
 #include "core/web/Urls.h"
@@ -11,7 +13,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-/// Serves `pages` by their path, and answers 404 to the rest.
+/// Serves `pages` by their path, and answers 404 to the rest. A `slow` page comes a byte at a time, and never ends.
 struct WebSite : QTcpServer {
     WebSite() {
         listen(QHostAddress::LocalHost);
@@ -25,19 +27,26 @@ struct WebSite : QTcpServer {
 
     void Answer(QTcpSocket& socket) {
         const QString path = socket.readAll().split(' ').value(1);
+        ++requests;
+        if (slow.contains(path)) {
+            socket.write("HTTP/1.1 200 OK\r\nContent-Length: 1000000\r\n\r\n");
+            auto* drip = new QTimer(&socket);
+            connect(drip, &QTimer::timeout, &socket, [&socket] { socket.write("x"); });
+            return drip->start(2);
+        }
         const QByteArray status = pages.contains(path) ? "200 OK" : "404 Not Found";
         const QByteArray body = pages.value(path, "missing");
         socket.write("HTTP/1.1 " + status + "\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" +
                      body);
-        ++requests;
     }
 
     QMap<QString, QByteArray> pages;
+    QSet<QString> slow;
     int requests = 0;
 };
 
-QByteArray Picture(const char* format) {
-    QImage picture(6, 4, QImage::Format_RGB32);
+QByteArray Picture(const char* format, QSize size = {6, 4}) {
+    QImage picture(size, QImage::Format_RGB32);
     picture.fill(Qt::red);
     QBuffer buffer;
     picture.save(&buffer, format);
@@ -120,20 +129,54 @@ TEST_F(WebTest, JsonThatDoesNotParseFailsAndLeavesTheCache) {
     EXPECT_EQ(Numbers("{site}/a").value, (QList{1, 2}));
 }
 
+TEST_F(WebTest, ARequestEndsWithinItsTimeoutThoughItsAnswerKeepsComing) {
+    site.slow = {"/slow"};
+    Launch();
+    std::optional<int> code;
+    Web::LoadString(site.Url("/slow"), 60, {&site, [&](bool, const QString&, int answered) { code = answered; }});
+    const double start = Time::Now();
+    while (!code && Time::Now() - start < 3 * Web::REQUESTS_TIMEOUT) {
+        QTest::qWait(1);  // for the next bytes
+        FrameLoop::Get().Step(0.25);
+    }
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(*code, 0);
+    EXPECT_NEAR(Time::Now() - start, Web::REQUESTS_TIMEOUT, 0.5);
+    Advance(0.1);
+    EXPECT_EQ(Web::GetCacheTs(site.Url("/slow")), 0);
+}
+
 TEST_F(WebTest, PicturesStayInMemoryUntilUnloaded) {
     site.pages["/png"] = Picture("png");
     site.pages["/jpeg"] = Picture("jpeg");
     site.pages["/gif"] = QByteArray::fromBase64("R0lGODlhAQABAIAAAP8AAAAAACwAAAAAAQABAAACAkQBADs=");
+    site.pages["/large"] = Picture("png", {2500, 2500});  // 24 MiB once decoded
     Launch();
-    for (const char* path : {"/png", "/jpeg", "/gif"}) {
+    for (const char* path : {"/png", "/jpeg", "/gif", "/large"}) {
         const auto picture = Texture(site.Url(path));
         ASSERT_TRUE(picture.ok) << path;
         EXPECT_GT(picture.value.pixelColor(0, 0).red(), 250) << path;
     }
+    // Past the age of its cached file, and with much more decoded since.
+    Skip(120s);
     EXPECT_TRUE(Texture(site.Url("/png")).atOnce);
     Web::Unload(site.Url("/png"));
     EXPECT_FALSE(Texture(site.Url("/png")).atOnce);
-    EXPECT_EQ(site.requests, 3);
+    EXPECT_EQ(site.requests, 5);
+}
+
+TEST_F(WebTest, ABuiltInDrawingIsDrawnInTheSizeItIsShownAndAgainWhenShownLarger) {
+    Launch();
+    const auto longerSide = [this](QSize shown) {
+        QImage drawn;
+        Web::LoadSprite("resources://art/coin", 60, {&site, [&](bool, const QImage& picture, int) { drawn = picture; }},
+                        {}, shown);
+        return std::max(drawn.width(), drawn.height());
+    };
+    EXPECT_EQ(longerSide({64, 64}), 64);
+    EXPECT_EQ(longerSide({32, 32}), 64) << "the drawing in memory serves a smaller one";
+    EXPECT_EQ(longerSide({300, 200}), 200);
+    EXPECT_EQ(longerSide({}), 512) << "unless told, a drawing is drawn large";
 }
 
 TEST_F(WebTest, BytesThatAreNoPictureAreNotKept) {

@@ -34,8 +34,11 @@ Item {
         anchors { left: parent.left; right: parent.right; top: frame.bottom; margins: 20; topMargin: 10 }
         spacing: 2
 
-        PlainLabel { Layout.fillWidth: true; text: root.tile.offerName; size: 26; bold: true }
-        PlainLabel { Layout.fillWidth: true; text: root.tile.offerCta; size: 21; color: Theme.muted }
+        // Until the offer has loaded, two shimmers stand in for its name and its call to action.
+        PlainLabel { Layout.fillWidth: true; text: root.tile.offerName; size: 26; bold: true; visible: text !== "" }
+        GradientLoader { Layout.preferredWidth: 260; Layout.preferredHeight: 26; text: root.tile.offerName }
+        PlainLabel { Layout.fillWidth: true; text: root.tile.offerCta; size: 21; color: Theme.muted; visible: text !== "" }
+        GradientLoader { Layout.topMargin: 6; Layout.preferredWidth: 180; Layout.preferredHeight: 20; text: root.tile.offerName }
         RowLayout {
             Layout.topMargin: 4
             visible: root.tile.offerReward !== ""
