@@ -82,6 +82,10 @@ int64_t Connection::QueryInteger(const char* sql) {
     return rows.Integer(0);
 }
 
+int64_t Connection::LastInsertedRow() const {
+    return sqlite3_last_insert_rowid(m_Database.get());
+}
+
 void Connection::RunScript(const std::string& sql) {
     if (sqlite3_exec(m_Database.get(), sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) Fail(m_Database.get());
 }

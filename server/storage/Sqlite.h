@@ -58,6 +58,8 @@ public:
     }
 
     int64_t QueryInteger(const char* sql);
+    /// The id of the row that this connection inserted last.
+    int64_t LastInsertedRow() const;
     void RunScript(const std::string& sql);
 
     /// Copies what the write-ahead log holds into the database, as far as readers allow, without waiting for anyone,

@@ -1,12 +1,18 @@
 #include "server/storage/SqliteStore.h"
 
+#include <algorithm>
 #include <condition_variable>
+#include <cstring>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "server/base/Errors.h"
 #include "server/base/Log.h"
 #include "server/base/ThreadName.h"
+#include "server/storage/AnswerIndex.h"
 #include "server/storage/SqlStores.h"
 #include "server/storage/Sqlite.h"
 
@@ -42,6 +48,16 @@ constexpr const char* kMigrations[] = {R"(
         SELECT substr(parent, 16), name, expires_at, json ->> '$.fingerprint', coalesce(json ->> '$.answer', '')
         FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
     DELETE FROM documents WHERE parent > 'System/Answers/' AND parent < 'System/Answers0';
+)",
+                                       R"(
+    CREATE TABLE answers_in_order (
+        id INTEGER PRIMARY KEY, uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
+        answer TEXT NOT NULL);
+    INSERT INTO answers_in_order (uid, key, expires_at, fingerprint, answer)
+        SELECT uid, key, expires_at, fingerprint, answer FROM answers ORDER BY expires_at IS NULL, expires_at;
+    DROP TABLE answers;
+    ALTER TABLE answers_in_order RENAME TO answers;
+    CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
 )"};
 
 void Migrate(sqlite::Connection& db) {
@@ -56,9 +72,69 @@ void Migrate(sqlite::Connection& db) {
     });
 }
 
+/// The writer's index of the remembered answers, and what the open transaction did to it.
+///
+/// It keeps one promise: when a row for a user and key exists, committed or written earlier in the open transaction,
+/// the index holds its id under their hash. A candidate that points at no such row costs a read and is passed over,
+/// so the index may hold too much but never too little. Hence a new row is added at once, since a later call of the
+/// same transaction must find it, while a removal waits for the commit: until then a rollback may bring the row back.
+/// What a savepoint added is taken out again when it is rolled back, since its rows are then gone; after a failed batch
+/// the candidates stay, since the commit may have been durable before the failure was noticed.
+class AnswerChanges {
+public:
+    void Load(sqlite::Connection& db) {
+        auto rows = db.Query("SELECT id, uid, key FROM answers");
+        while (rows.Next()) m_Index.Add(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+    }
+
+    AnswerIndex::Candidates Find(uint64_t hash) const { return m_Index.Find(hash); }
+    void Added(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, m_Index.Add(hash, id) ? kNew : kKnown}); }
+    void Removed(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, kRemoved}); }
+
+    void BeginSavepoint() { m_Savepoints.push_back(m_Log.size()); }
+    void RolledBackToSavepoint() {
+        for (size_t at = m_Savepoints.back(); at < m_Log.size(); ++at) {
+            if (m_Log[at].kind == kNew) m_Index.Remove(m_Log[at].hash, m_Log[at].id);
+        }
+        m_Log.resize(m_Savepoints.back());
+    }
+    void ReleasedSavepoint() { m_Savepoints.pop_back(); }
+
+    void Committed() {
+        // A row that was removed may have been written again under the same id, when it was the newest.
+        for (size_t at = 0; at < m_Log.size(); ++at) {
+            const Change& change = m_Log[at];
+            const auto again = [&](const Change& later) {
+                return later.kind != kRemoved && later.hash == change.hash && later.id == change.id;
+            };
+            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) {
+                m_Index.Remove(change.hash, change.id);
+            }
+        }
+        Ended();
+    }
+    void Ended() {
+        m_Log.clear();
+        m_Savepoints.clear();
+    }
+
+private:
+    enum Kind : uint8_t { kNew, kKnown, kRemoved };
+    struct Change {
+        uint64_t hash;
+        int64_t id;
+        Kind kind;
+    };
+
+    AnswerIndex m_Index;
+    std::vector<Change> m_Log;
+    std::vector<size_t> m_Savepoints;  // where each open one begins in the log
+};
+
 class Session final : public StoreWriter {
 public:
-    explicit Session(sqlite::Connection& db) : m_Db(db) {}
+    /// Readers have no answers.
+    explicit Session(sqlite::Connection& db, AnswerChanges* answers = nullptr) : m_Db(db), m_Answers(answers) {}
 
     int64_t Revision() override { return m_Db.QueryInteger("SELECT number FROM revision"); }
 
@@ -126,31 +202,60 @@ public:
     }
 
     std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) override {
-        auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE uid = ? AND key = ?", uid, key);
-        return rows.Next() ? std::optional(RememberedCall{rows.Text(0), rows.Text(1)}) : std::nullopt;
+        for (const int64_t id : m_Answers->Find(AnswerIndex::HashOf(uid, key))) {
+            auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE id = ? AND uid = ? AND key = ?", id,
+                                   uid, key);
+            if (rows.Next()) return RememberedCall{rows.Text(0), rows.Text(1)};
+        }
+        return std::nullopt;
     }
 
+    /// An answer that is settled keeps its row; a new one goes at the end of the table, beside the others of the batch.
     void PutAnswer(const std::string& uid, const std::string& key, const RememberedCall& call,
                    std::optional<int64_t> expiresAt) override {
-        m_Db.Run("INSERT OR REPLACE INTO answers VALUES (?, ?, ?, ?, ?)", uid, key, expiresAt, call.fingerprint,
-                 call.answer);
+        const uint64_t hash = AnswerIndex::HashOf(uid, key);
+        for (const int64_t id : m_Answers->Find(hash)) {
+            auto rows = m_Db.Query(
+                "UPDATE answers SET expires_at = ?, fingerprint = ?, answer = ? WHERE id = ? AND uid = ? AND key = ? "
+                "RETURNING id",
+                expiresAt, call.fingerprint, call.answer, id, uid, key);
+            if (rows.Next()) return;
+        }
+        m_Db.Run("INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?)", uid, key,
+                 expiresAt, call.fingerprint, call.answer);
+        m_Answers->Added(hash, m_Db.LastInsertedRow());
     }
 
-    void EraseAnswers(const std::string& uid) override { m_Db.Run("DELETE FROM answers WHERE uid = ?", uid); }
+    /// Rare, and it reads the whole table: the rows are in the order they were written.
+    void EraseAnswers(const std::string& uid) override {
+        auto rows = m_Db.Query("DELETE FROM answers WHERE uid = ? RETURNING id, key", uid);
+        while (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(1)), rows.Integer(0));
+    }
 
     int EraseExpiredAnswers(int64_t now, int limit) override {
         auto rows = m_Db.Query(
-            "DELETE FROM answers WHERE (uid, key) IN (SELECT uid, key FROM answers WHERE expires_at <= ? LIMIT ?) "
-            "RETURNING 1",
+            "DELETE FROM answers WHERE id IN (SELECT id FROM answers WHERE expires_at <= ? ORDER BY expires_at LIMIT "
+            "?) "
+            "RETURNING id, uid, key",
             now, limit);
         int erased = 0;
-        while (rows.Next()) ++erased;
+        for (; rows.Next(); ++erased)
+            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
         return erased;
     }
 
-    void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
-    void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
-    void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
+    void BeginSavepoint() override {
+        m_Db.Run("SAVEPOINT work");
+        m_Answers->BeginSavepoint();
+    }
+    void RollBackToSavepoint() override {
+        m_Db.Run("ROLLBACK TO work");
+        m_Answers->RolledBackToSavepoint();
+    }
+    void ReleaseSavepoint() override {
+        m_Db.Run("RELEASE work");
+        m_Answers->ReleasedSavepoint();
+    }
 
     void AdvanceRevision(const std::function<std::string()>&) override {
         m_Db.Run("UPDATE revision SET number = number + 1");
@@ -182,6 +287,7 @@ private:
     }
 
     sqlite::Connection& m_Db;
+    AnswerChanges* m_Answers;
     bool m_Advanced = false;
 };
 
@@ -247,10 +353,32 @@ private:
     std::jthread m_Thread;
 };
 
+/// Held by the one process that writes to a database, for as long as its store is open. A lock of its own, beside the
+/// database file: closing a descriptor of that file would let go of SQLite's locks on it.
+class WriterLock {
+public:
+    explicit WriterLock(std::filesystem::path file) : m_File(file += "-writer") {}
+    WriterLock(const WriterLock&) = delete;
+    ~WriterLock() {
+        if (m_Descriptor >= 0) close(m_Descriptor);
+    }
+
+    /// Answers false while another process holds it.
+    bool Take() {
+        if (m_Descriptor < 0) m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_Descriptor < 0) throw StoreError(m_File.string() + ": " + std::strerror(errno));
+        return flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0;
+    }
+
+private:
+    const std::filesystem::path m_File;
+    int m_Descriptor = -1;
+};
+
 class SqliteStore final : public Store {
 public:
     explicit SqliteStore(const std::filesystem::path& file)
-        : m_Writer(file), m_Readers([file] {
+        : m_Lock(file), m_Writer(file), m_Readers([file] {
               auto reader = std::make_unique<sqlite::Connection>(file);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
@@ -270,18 +398,34 @@ public:
         db->InTransaction("BEGIN", [&] { read(session); });
     }
 
+    /// The first write takes the writer's lock, and only then reads which answers there are, so that it knows of all
+    /// that another process wrote before it let go. Until then, as while an earlier server is still stopping, it fails.
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
-        Session session(m_Writer);
+        if (!m_Writing) {
+            if (!m_Lock.Take()) throw StoreError("Another process writes to this database");
+            m_Answers.Load(m_Writer);
+            m_Writing = true;
+        }
+        Session session(m_Writer, &m_Answers);
         int64_t revision = 0;
-        m_Writer.InTransaction("BEGIN IMMEDIATE", [&] {
-            write(session);
-            if (session.HasAdvanced()) revision = session.Revision();
-        });
+        try {
+            m_Writer.InTransaction("BEGIN IMMEDIATE", [&] {
+                write(session);
+                if (session.HasAdvanced()) revision = session.Revision();
+            });
+        } catch (...) {
+            m_Answers.Ended();
+            throw;
+        }
+        m_Answers.Committed();
         return revision;
     }
 
 private:
+    WriterLock m_Lock;
+    bool m_Writing = false;
     sqlite::Connection m_Writer;
+    AnswerChanges m_Answers;
     ConnectionPool<sqlite::Connection> m_Readers;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };

@@ -15,6 +15,14 @@ json::object Buy(Call& call) {
     return {{"left", call.User().coins}};
 }
 
+/// Pays like "buy", and while `Private/Test/slip` is there it also changes the coins by hand, so that its whole
+/// transaction is undone after its answer was written.
+json::object Slip(Call& call) {
+    call.Debit(call.args.Positive("price"));
+    if (call.tx.Exists("Private/Test/slip")) call.User().coins -= 1;
+    return {{"left", call.User().coins}};
+}
+
 json::object Mint(Call& call) {
     call.User().coins += 1000;
     return {};
@@ -38,10 +46,13 @@ json::object AwaitGate(Call& call) {
 class Calls : public ServerTest {
 protected:
     Calls()
-        : ServerTest(
-              {.demoNodes = false,
-               .functions = {
-                   {"buy", Buy}, {"mint", Mint}, {"whoAmI", WhoAmI}, {"roll", Roll}, {"awaitGate", AwaitGate}}}) {
+        : ServerTest({.demoNodes = false,
+                      .functions = {{"buy", Buy},
+                                    {"slip", Slip},
+                                    {"mint", Mint},
+                                    {"whoAmI", WhoAmI},
+                                    {"roll", Roll},
+                                    {"awaitGate", AwaitGate}}}) {
         client.GiveCoins(user, 100);
     }
 
@@ -80,6 +91,20 @@ TEST_F(Calls, AnIdempotencyKeyRepeatsTheFirstAnswer) {
     EXPECT_EQ(user.TryCall("buy", {{"price", 20}, {"note", 1}}, key).status, 409);
     EXPECT_EQ(user.TryCall("roll", {{"price", 10}, {"note", 1}}, key).status, 409);
     EXPECT_EQ(client.Guest().Call("buy", {{"price", 10}, {"note", 1}}, key), Refused("NOT_ENOUGH_COINS"));
+    EXPECT_EQ(user.Data().coins, 90);
+}
+
+TEST_F(Calls, AKeyWhoseFirstCallWasUndoneRunsTheNextCallOnce) {
+    const Headers key = {{"Idempotency-Key", "k"}};
+    client.OperatorWrite("Private/Test/slip", true);
+    EXPECT_EQ(user.TryCall("slip", {{"price", 10}}, key).status, 500);
+    EXPECT_EQ(user.Data().coins, 100);
+
+    client.OperatorWrite("Private/Test/slip", nullptr);
+    const json::object first = {{"left", 90}};
+    EXPECT_THAT(AtOnce(4, [&] { return user.Call("slip", {{"price", 10}}, key); }), testing::Each(first));
+    server.Restart();
+    EXPECT_EQ(user.Call("slip", {{"price", 10}}, key), first);
     EXPECT_EQ(user.Data().coins, 90);
 }
 

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include "server/base/Errors.h"
 #include "server/storage/Sqlite.h"
 #include "server/storage/SqliteStore.h"
 
@@ -46,14 +47,9 @@ TEST(SqliteStore, CopiesItsLogIntoTheDatabaseWhileWritingGoesOn) {
     });
 }
 
+// Each schema before kept them in its own way: as documents of the tree, then in a table ordered by user and key.
 TEST(SqliteStore, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDate) {
-    const QTemporaryDir folder;
-    const std::filesystem::path file = folder.filePath("store.sqlite").toStdString();
-    OpenSqliteStore(file);
-    {
-        // As the schema before kept them: documents of the tree, answered or waiting.
-        sqlite::Connection db(file);
-        db.RunScript(R"(
+    const char* const earlier[] = {R"(
             DROP TABLE answers;
             PRAGMA user_version = 1;
             INSERT INTO documents VALUES
@@ -61,22 +57,161 @@ TEST(SqliteStore, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToD
                 ('System/Answers/u1', 'k2', NULL, '{"fingerprint": "f2", "answer": ""}'),
                 ('System/Answers/u2', 'k1', 200, '{"fingerprint": "f3", "answer": "{}"}'),
                 ('System/Postbacks/ads', 'k1', NULL, '{}');
-        )");
+        )",
+                                   R"(
+            DROP TABLE answers;
+            CREATE TABLE answers (
+                uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
+                answer TEXT NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID;
+            CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
+            PRAGMA user_version = 2;
+            INSERT INTO answers VALUES
+                ('u1', 'k1', 100, 'f1', '{"left":90}'), ('u1', 'k2', NULL, 'f2', ''), ('u2', 'k1', 200, 'f3', '{}');
+            INSERT INTO documents VALUES ('System/Postbacks/ads', 'k1', NULL, '{}');
+        )"};
+    for (const char* schema : earlier) {
+        const QTemporaryDir folder;
+        const std::filesystem::path file = folder.filePath("store.sqlite").toStdString();
+        OpenSqliteStore(file);
+        sqlite::Connection(file).RunScript(schema);
+
+        const std::unique_ptr<Store> store = OpenSqliteStore(file);
+        store->Write([](StoreWriter& writer) {
+            EXPECT_EQ(writer.FindAnswer("u1", "k1"), (RememberedCall{"f1", R"({"left":90})"}));
+            EXPECT_EQ(writer.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
+            EXPECT_EQ(writer.FindAnswer("u2", "k1"), (RememberedCall{"f3", "{}"}));
+            EXPECT_EQ(writer.FindAnswer("u2", "k2"), std::nullopt);
+            EXPECT_EQ(writer.Get("System/Answers/u1/k1"), std::nullopt);
+            EXPECT_EQ(writer.Get("System/Postbacks/ads/k1"), "{}");
+
+            EXPECT_EQ(writer.EraseExpiredAnswers(150, 10), 1);
+            EXPECT_EQ(writer.FindAnswer("u1", "k1"), std::nullopt);
+            EXPECT_EQ(writer.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
+        });
     }
+}
 
-    const std::unique_ptr<Store> store = OpenSqliteStore(file);
-    store->Write([](StoreWriter& writer) {
-        EXPECT_EQ(writer.FindAnswer("u1", "k1"), (RememberedCall{"f1", R"({"left":90})"}));
-        EXPECT_EQ(writer.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
-        EXPECT_EQ(writer.FindAnswer("u2", "k1"), (RememberedCall{"f3", "{}"}));
-        EXPECT_EQ(writer.FindAnswer("u2", "k2"), std::nullopt);
-        EXPECT_EQ(writer.Get("System/Answers/u1/k1"), std::nullopt);
-        EXPECT_EQ(writer.Get("System/Postbacks/ads/k1"), "{}");
+/// A store of remembered answers that can be opened again, and asked what it holds in one transaction each.
+class Answers : public testing::Test {
+protected:
+    std::optional<RememberedCall> Find(const std::string& uid, const std::string& key) {
+        std::optional<RememberedCall> found;
+        store->Write([&](StoreWriter& writer) { found = writer.FindAnswer(uid, key); });
+        return found;
+    }
+    void Put(const std::string& uid, const std::string& key, const RememberedCall& call,
+             std::optional<int64_t> expiresAt = 1000) {
+        store->Write([&](StoreWriter& writer) { writer.PutAnswer(uid, key, call, expiresAt); });
+    }
+    /// Runs `write` in a savepoint that is rolled back, as a call that fails is.
+    void RolledBack(const std::function<void(StoreWriter&)>& write) {
+        store->Write([&](StoreWriter& writer) {
+            writer.BeginSavepoint();
+            write(writer);
+            writer.RollBackToSavepoint();
+            writer.ReleaseSavepoint();
+        });
+    }
+    /// Runs `write` in a batch that fails as a whole, as one does when the disk is full.
+    void Failed(const std::function<void(StoreWriter&)>& write) {
+        EXPECT_THROW(store->Write([&](StoreWriter& writer) {
+            write(writer);
+            throw StoreError("the disk is full");
+        }),
+                     StoreError);
+    }
+    int64_t Rows() { return sqlite::Connection(file).QueryInteger("SELECT count(*) FROM answers"); }
 
-        EXPECT_EQ(writer.EraseExpiredAnswers(150, 10), 1);
-        EXPECT_EQ(writer.FindAnswer("u1", "k1"), std::nullopt);
-        EXPECT_EQ(writer.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
+    const QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("store.sqlite").toStdString();
+    std::unique_ptr<Store> store = OpenSqliteStore(file);
+    const RememberedCall pending{"f", ""}, settled{"f", R"({"left":90})"}, other{"g", "{}"};
+};
+
+TEST_F(Answers, WhatARollbackTookBackIsGoneAndWhatItKeptIsStillFound) {
+    Put("u1", "kept", settled);
+    Put("u2", "kept", settled);
+
+    RolledBack([&](StoreWriter& writer) { writer.PutAnswer("u1", "new", settled, 1000); });
+    Failed([&](StoreWriter& writer) { writer.PutAnswer("u1", "lost", settled, 1000); });
+    EXPECT_EQ(Find("u1", "new"), std::nullopt);
+    EXPECT_EQ(Find("u1", "lost"), std::nullopt);
+
+    // Removals that did not last.
+    RolledBack([&](StoreWriter& writer) { writer.EraseAnswers("u1"); });
+    Failed([&](StoreWriter& writer) { EXPECT_EQ(writer.EraseExpiredAnswers(2000, 10), 2); });
+    Failed([&](StoreWriter& writer) { writer.EraseAnswers("u2"); });
+    EXPECT_EQ(Find("u1", "kept"), settled);
+    EXPECT_EQ(Find("u2", "kept"), settled);
+
+    // The rows that did not last left their ids free for others.
+    Put("u3", "next", other);
+    EXPECT_EQ(Find("u1", "lost"), std::nullopt);
+    Put("u1", "lost", settled);
+    EXPECT_EQ(Find("u1", "lost"), settled);
+    EXPECT_EQ(Find("u3", "next"), other);
+    EXPECT_EQ(Rows(), 4);
+}
+
+TEST_F(Answers, SettlingKeepsTheRowAndARolledBackSettlingLeavesItPending) {
+    Put("u1", "k", pending, std::nullopt);
+    RolledBack([&](StoreWriter& writer) { writer.PutAnswer("u1", "k", settled, 1000); });
+    EXPECT_EQ(Find("u1", "k"), pending);
+    store->Write([&](StoreWriter& writer) { EXPECT_EQ(writer.EraseExpiredAnswers(1'000'000, 10), 0); });
+
+    Put("u1", "k", settled);
+    EXPECT_EQ(Find("u1", "k"), settled);
+    EXPECT_EQ(Rows(), 1);
+}
+
+TEST_F(Answers, AreFoundAfterARestartUntilTheyArePrunedOrTheirUserIsRemoved) {
+    Put("u1", "old", settled, 100);
+    Put("u1", "young", settled, 300);
+    Put("u2", "k", other, 300);
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(Find("u1", "old"), settled);
+
+    store->Write([&](StoreWriter& writer) {
+        EXPECT_EQ(writer.EraseExpiredAnswers(200, 10), 1);
+        EXPECT_EQ(writer.FindAnswer("u1", "old"), std::nullopt);
+        writer.EraseAnswers("u2");
     });
+    EXPECT_EQ(Find("u1", "old"), std::nullopt);
+    EXPECT_EQ(Find("u1", "young"), settled);
+    EXPECT_EQ(Find("u2", "k"), std::nullopt);
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(Find("u1", "old"), std::nullopt);
+    EXPECT_EQ(Find("u1", "young"), settled);
+}
+
+// The newest row's id is given again to the next one.
+TEST_F(Answers, OneRemovedAndWrittenAgainInTheSameBatchIsFound) {
+    Put("u1", "k", settled);
+    store->Write([&](StoreWriter& writer) {
+        writer.EraseAnswers("u1");
+        EXPECT_EQ(writer.FindAnswer("u1", "k"), std::nullopt);
+        writer.PutAnswer("u1", "k", other, 1000);
+    });
+    EXPECT_EQ(Find("u1", "k"), other);
+    EXPECT_EQ(Rows(), 1);
+}
+
+// As when a server starts while the one before it is still stopping.
+TEST_F(Answers, AStoreWritesOnlyOnceTheOneBeforeItHasClosedAndThenKnowsItsAnswers) {
+    std::unique_ptr<Store> next = OpenSqliteStore(file);
+    Put("u1", "k", settled);
+    EXPECT_THROW(next->Write([](StoreWriter&) {}), StoreError);
+    Put("u2", "k", other);
+
+    store.reset();
+    next->Write([&](StoreWriter& writer) {
+        EXPECT_EQ(writer.FindAnswer("u1", "k"), settled);
+        EXPECT_EQ(writer.FindAnswer("u2", "k"), other);
+    });
+    // Reading needs no lock.
+    OpenSqliteStore(file)->Read([](StoreReader& reader) { EXPECT_EQ(reader.Revision(), 0); });
 }
 
 }  // namespace

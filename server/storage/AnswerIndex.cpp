@@ -1,0 +1,69 @@
+#include "server/storage/AnswerIndex.h"
+
+#include <bit>
+#include <functional>
+
+namespace server {
+
+uint64_t AnswerIndex::HashOf(std::string_view uid, std::string_view key) {
+    const std::hash<std::string_view> hash;
+    return hash(key) ^ (hash(uid) * 0x9e3779b97f4a7c15);
+}
+
+size_t AnswerIndex::Home(uint64_t hash) const {
+    // The multiplication spreads the hash's bits into the top ones, which pick the slot.
+    return size_t((hash * 0x9e3779b97f4a7c15) >> m_Shift);
+}
+
+bool AnswerIndex::Add(uint64_t hash, int64_t id) {
+    if ((m_Count + 1) * 4 > m_Slots.size() * 3) Grow();
+    const size_t mask = m_Slots.size() - 1;
+    size_t at = Home(hash);
+    for (; m_Slots[at].id != 0; at = (at + 1) & mask) {
+        if (m_Slots[at].hash == hash && m_Slots[at].id == id) return false;
+    }
+    m_Slots[at] = {hash, id};
+    ++m_Count;
+    return true;
+}
+
+void AnswerIndex::Remove(uint64_t hash, int64_t id) {
+    if (m_Slots.empty()) return;
+    const size_t mask = m_Slots.size() - 1;
+    size_t hole = Home(hash);
+    for (; m_Slots[hole].hash != hash || m_Slots[hole].id != id; hole = (hole + 1) & mask) {
+        if (m_Slots[hole].id == 0) return;
+    }
+    // Moves back every later slot of the run that may stand in the hole, so that no search stops short of its entry.
+    for (size_t next = (hole + 1) & mask; m_Slots[next].id != 0; next = (next + 1) & mask) {
+        const size_t home = Home(m_Slots[next].hash);
+        const bool homeAfterHole = ((next - home) & mask) < ((next - hole) & mask);
+        if (homeAfterHole) continue;
+        m_Slots[hole] = m_Slots[next];
+        hole = next;
+    }
+    m_Slots[hole] = {};
+    --m_Count;
+}
+
+AnswerIndex::Candidates AnswerIndex::Find(uint64_t hash) const {
+    Candidates ids;
+    if (m_Slots.empty()) return ids;
+    const size_t mask = m_Slots.size() - 1;
+    for (size_t at = Home(hash); m_Slots[at].id != 0; at = (at + 1) & mask) {
+        if (m_Slots[at].hash == hash) ids.push_back(m_Slots[at].id);
+    }
+    return ids;
+}
+
+void AnswerIndex::Grow() {
+    std::vector<Slot> old(m_Slots.empty() ? 64 : 2 * m_Slots.size());
+    std::swap(old, m_Slots);
+    m_Shift = 64 - std::countr_zero(m_Slots.size());
+    m_Count = 0;
+    for (const Slot& slot : old) {
+        if (slot.id != 0) Add(slot.hash, slot.id);
+    }
+}
+
+}  // namespace server

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include <boost/container/small_vector.hpp>
+
+namespace server {
+
+/// Where the remembered answers of one user and key may lie: a hash of the two to row ids, in one flat table with
+/// linear probing. Different pairs may share a hash and an id may point at a row that is gone or that holds another
+/// pair, so a caller takes each id only as a candidate, to be checked against the row.
+class AnswerIndex {
+public:
+    using Candidates = boost::container::small_vector<int64_t, 2>;
+
+    static uint64_t HashOf(std::string_view uid, std::string_view key);
+
+    /// Answers false when the pair was there already.
+    bool Add(uint64_t hash, int64_t id);
+    void Remove(uint64_t hash, int64_t id);
+    Candidates Find(uint64_t hash) const;
+
+    size_t Size() const { return m_Count; }
+
+private:
+    struct Slot {
+        uint64_t hash = 0;
+        int64_t id = 0;  // 0 for a free slot: SQLite numbers rows from 1
+    };
+
+    size_t Home(uint64_t hash) const;
+    void Grow();
+
+    std::vector<Slot> m_Slots;  // a power of two of them, at most three quarters taken
+    int m_Shift = 64;
+    size_t m_Count = 0;
+};
+
+}  // namespace server
