@@ -51,7 +51,7 @@ ScrollColumn {
     }
     HomeTilesView { objectName: "MainTiles"; logic: root.logic.mainTiles }
     HomeTilesView { objectName: "SubTiles"; logic: root.logic.subTiles; columns: 3; firstTint: 3 }
-    ViewLoader { Layout.fillWidth: true; Layout.topMargin: Theme.smallGap; logic: root.logic.rafflesSection }
+    ViewLoader { Layout.fillWidth: true; Layout.topMargin: Theme.smallGap; asynchronous: true; logic: root.logic.rafflesSection }
     HomeTilesView { objectName: "NoRafflesTiles"; logic: root.logic.noRafflesTiles; firstTint: 2 }
     Item {
         Layout.fillWidth: true
@@ -67,6 +67,6 @@ ScrollColumn {
             radius: Theme.largeRadius
             color: Qt.alpha(Theme.surface, 0.55)
         }
-        ViewLoader { id: feed; width: parent.width; logic: root.logic.payoutsFeed }
+        ViewLoader { id: feed; width: parent.width; asynchronous: true; logic: root.logic.payoutsFeed }
     }
 }
