@@ -24,6 +24,13 @@ Committer::Committer(Store& store, const Settings& settings, std::function<void(
         lane.thread = std::thread([this, &lane] {
             NameThisThread("writer");
             for (auto batch = TakeBatch(lane); !batch.empty(); batch = TakeBatch(lane)) RunBatch(lane, batch);
+            const std::lock_guard lock(m_Mutex);
+            lane.ended = true;
+            lane.committed.notify_one();
+        });
+        lane.finisher = std::thread([this, &lane] {
+            NameThisThread("finisher");
+            Finish(lane);
         });
     }
 }
@@ -48,6 +55,7 @@ void Committer::Stop() {
     }
     for (Lane& lane : m_Lanes) {
         if (lane.thread.joinable()) lane.thread.join();
+        if (lane.finisher.joinable()) lane.finisher.join();
     }
 }
 
@@ -93,12 +101,38 @@ void Committer::RunBatch(Lane& lane, std::span<Entry> batch, int run) {
         commit = {};
     }
 
-    if (!commit.transactions.empty()) m_Publish(std::move(commit));
-    for (Entry& entry : batch) {
+    const std::lock_guard lock(m_Mutex);
+    lane.finishing.push_back(
+        {std::move(commit), {std::make_move_iterator(batch.begin()), std::make_move_iterator(batch.end())}});
+    lane.committed.notify_one();
+}
+
+/// Answers what the lane committed, once it is durable. One wait for the disk covers all that was committed before it.
+/// Answers keep the order of the commits, since each may rest on those before it.
+void Committer::Finish(Lane& lane) {
+    for (;;) {
+        std::unique_lock lock(m_Mutex);
+        lane.committed.wait(lock, [&] { return lane.ended || !lane.finishing.empty(); });
+        if (lane.finishing.empty()) return;
+        std::deque<Committed> finished = std::exchange(lane.finishing, {});
+        lock.unlock();
+
+        std::exception_ptr lost;
         try {
-            std::exchange(entry.done, {})(entry.error);
+            m_Store.AwaitDurable();
         } catch (...) {
-            Log("Answering a transaction failed: " + Describe(std::current_exception()));
+            lost = std::current_exception();
+        }
+        for (Committed& committed : finished) {
+            if (!committed.commit.transactions.empty() && !lost) m_Publish(std::move(committed.commit));
+            for (Entry& entry : committed.entries) {
+                try {
+                    // An answer without changes of its own may rest on what was lost.
+                    std::exchange(entry.done, {})(entry.error ? entry.error : lost);
+                } catch (...) {
+                    Log("Answering a transaction failed: " + Describe(std::current_exception()));
+                }
+            }
         }
     }
 }

@@ -12,12 +12,13 @@
 
 namespace server {
 
-/// The threads that write, one for each writer that the store allows at once. Transactions that arrive while the disk
-/// is busy share the next commit of their thread.
+/// The threads that write, one for each writer that the store allows at once. Transactions that arrive while a thread
+/// is busy share its next commit. Each writing thread has a finishing thread, which answers and publishes its commits
+/// once they are durable, while the writer goes on with the next.
 class Committer {
 public:
     using Work = std::function<void(Transaction&)>;
-    /// Gets null once the work is durable, or else why it was undone. It runs on a writing thread.
+    /// Gets null once the work is durable, or else why it was undone. It runs on a finishing thread.
     using Done = std::function<void(std::exception_ptr)>;
 
     Committer(Store& store, const Settings& settings, std::function<void(Commit)> publish);
@@ -36,6 +37,12 @@ private:
         std::exception_ptr error;
     };
 
+    /// A commit and the transactions that it answers, or a batch that failed.
+    struct Committed {
+        Commit commit;
+        std::vector<Entry> entries;
+    };
+
     struct Lane {
         explicit Lane(RandomSource::Filler fill) : random(std::move(fill)) {}
 
@@ -43,11 +50,17 @@ private:
         std::deque<Entry> waiting;
         std::condition_variable changed;
         std::thread thread;
+
+        std::deque<Committed> finishing;  // in the order of their commits
+        bool ended = false;               // the writing thread has committed all that it will
+        std::condition_variable committed;
+        std::thread finisher;
     };
 
     std::vector<Entry> TakeBatch(Lane& lane);
     void RunBatch(Lane& lane, std::span<Entry> batch, int run = 1);
     void RunEntry(Lane& lane, StoreWriter& store, Entry& entry, Commit& commit);
+    void Finish(Lane& lane);
 
     Store& m_Store;
     const Settings& m_Settings;

@@ -1,6 +1,7 @@
 #include "server/storage/SqliteStore.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
@@ -353,6 +354,49 @@ private:
     std::jthread m_Thread;
 };
 
+/// Makes the writer's commits durable on a thread of its own, so that the writer goes on with the next transaction
+/// while the disk flushes the last. The writer commits without flushing the log (`synchronous = NORMAL`, through which
+/// SQLite stays consistent whatever crashes), and a commit is durable once the log has been flushed after it. One flush
+/// covers every commit before it, since the log is written in order, and it flushes the file through any descriptor.
+class LogFlusher {
+public:
+    explicit LogFlusher(const std::filesystem::path& log) : m_Descriptor(open(log.c_str(), O_RDONLY | O_CLOEXEC)) {
+        if (m_Descriptor < 0) throw StoreError(log.string() + ": " + std::strerror(errno));
+    }
+    LogFlusher(const LogFlusher&) = delete;
+    ~LogFlusher() { close(m_Descriptor); }
+
+    /// On the writer's thread, after each commit.
+    void Committed() { m_Committed.fetch_add(1, std::memory_order_release); }
+
+    /// A flush that failed may have lost pages that the system no longer holds as unwritten, so that a later flush
+    /// would succeed without them: hence nothing counts as durable after one.
+    void Flush() {
+        const std::lock_guard lock(m_Mutex);
+        const uint64_t committed = m_Committed.load(std::memory_order_acquire);
+        if (HasFailed()) throw StoreError(kFailed);
+        if (committed == m_Flushed) return;
+        if (fdatasync(m_Descriptor) != 0) {
+            const int error = errno;
+            m_Failed.store(true);
+            Log(std::string(kFailed) + ": " + std::strerror(error));
+            throw StoreError(kFailed);
+        }
+        m_Flushed = committed;
+    }
+
+    bool HasFailed() const { return m_Failed.load(); }
+
+    static constexpr char kFailed[] = "The disk failed to keep the latest commits; restart the server";
+
+private:
+    const int m_Descriptor;
+    std::atomic<uint64_t> m_Committed = 0;
+    std::mutex m_Mutex;
+    uint64_t m_Flushed = 0;
+    std::atomic<bool> m_Failed = false;
+};
+
 /// Held by the one process that writes to a database, for as long as its store is open. A lock of its own, beside the
 /// database file: closing a descriptor of that file would let go of SQLite's locks on it.
 class WriterLock {
@@ -385,9 +429,10 @@ public:
               return reader;
           }) {
         m_Writer.RunScript(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL; PRAGMA temp_store = MEMORY; "
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -262144");
         Migrate(m_Writer);
+        m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
         m_Checkpointer = std::make_unique<Checkpointer>(file);
         m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
     }
@@ -401,6 +446,7 @@ public:
     /// The first write takes the writer's lock, and only then reads which answers there are, so that it knows of all
     /// that another process wrote before it let go. Until then, as while an earlier server is still stopping, it fails.
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
+        if (m_Flusher->HasFailed()) throw StoreError(LogFlusher::kFailed);
         if (!m_Writing) {
             if (!m_Lock.Take()) throw StoreError("Another process writes to this database");
             m_Answers.Load(m_Writer);
@@ -417,9 +463,12 @@ public:
             m_Answers.Ended();
             throw;
         }
+        m_Flusher->Committed();
         m_Answers.Committed();
         return revision;
     }
+
+    void AwaitDurable() override { m_Flusher->Flush(); }
 
 private:
     WriterLock m_Lock;
@@ -427,6 +476,7 @@ private:
     sqlite::Connection m_Writer;
     AnswerChanges m_Answers;
     ConnectionPool<sqlite::Connection> m_Readers;
+    std::unique_ptr<LogFlusher> m_Flusher;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };
 

@@ -122,11 +122,15 @@ public:
     /// Any number of threads may read at once. They never wait for the writer.
     virtual void Read(const std::function<void(StoreReader&)>& read) = 0;
 
-    /// Runs `write` in a transaction of its own, and returns once it is durable: with its revision, or 0 when it did
+    /// Runs `write` in a transaction of its own, and returns once it is committed: with its revision, or 0 when it did
     /// not advance one. Up to `Writers()` threads may write at once. A transaction that clashed with another is undone
-    /// and throws StoreConflict; it may be run again.
+    /// and throws StoreConflict; it may be run again. Readers may see a commit before it is durable.
     virtual int64_t Write(const std::function<void(StoreWriter&)>& write) = 0;
     virtual int Writers() const { return 1; }
+    /// Returns once every commit that `Write` has returned so far is durable, while writers go on, from any
+    /// thread. Commits become durable in the order they were made. Throws StoreError when the disk failed to keep them,
+    /// after which no write succeeds, since what was lost can no longer be told.
+    virtual void AwaitDurable() {}
     /// Null for a store that serves one process only. While the journal lasts, a thread of its own calls `onGrowth`
     /// after any commit, and again later if that throws StoreError.
     virtual std::unique_ptr<Journal> OpenJournal(std::function<void()> /*onGrowth*/) { return nullptr; }
