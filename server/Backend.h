@@ -53,7 +53,7 @@ struct Backend {
     const std::vector<Function> functions;
 
     const std::unique_ptr<Store> store;
-    TaskPool workers{16};  // for what blocks briefly: reads, files, waiting for a commit
+    TaskPool workers{16, "worker"};  // for what blocks briefly: reads, files, waiting for a commit
     LiveHub live;
     CommitFeed feed{*store, live};
     Committer committer;

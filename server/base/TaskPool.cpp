@@ -1,11 +1,17 @@
 #include "server/base/TaskPool.h"
 
 #include "server/base/Log.h"
+#include "server/base/ThreadName.h"
 
 namespace server {
 
-TaskPool::TaskPool(int threads) {
-    for (int i = 0; i < threads; ++i) m_Threads.emplace_back([this] { Work(); });
+TaskPool::TaskPool(int threads, const char* name) {
+    for (int i = 0; i < threads; ++i) {
+        m_Threads.emplace_back([this, name] {
+            NameThisThread(name);
+            Work();
+        });
+    }
 }
 
 void TaskPool::PostAfter(std::chrono::milliseconds delay, Task task) {

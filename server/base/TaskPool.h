@@ -16,7 +16,8 @@ class TaskPool {
 public:
     using Task = std::function<void()>;
 
-    explicit TaskPool(int threads);
+    /// The threads go by `name` (at most 15 characters) in top and perf.
+    TaskPool(int threads, const char* name);
     ~TaskPool() { Stop(); }
 
     void Post(Task task) { PostAfter({}, std::move(task)); }

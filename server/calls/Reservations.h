@@ -46,7 +46,7 @@ private:
     Backend& m_Backend;
     std::mutex m_Mutex;
     std::set<QString> m_InHand;
-    TaskPool m_Threads{16};  // apart from the workers, so that a stalled service holds up nothing else
+    TaskPool m_Threads{16, "outside"};  // apart from the workers, so that a stalled service holds up nothing else
 };
 
 }  // namespace server

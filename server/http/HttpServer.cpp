@@ -8,6 +8,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include "server/base/Log.h"
+#include "server/base/ThreadName.h"
 #include "server/http/Connections.h"
 
 namespace server {
@@ -41,7 +42,12 @@ public:
         m_Context.handler = std::move(handler);
         m_Context.live = &live;
         Accept();
-        for (asio::io_context& loop : m_Loops) m_Threads.emplace_back([&loop] { Run(loop); });
+        for (asio::io_context& loop : m_Loops) {
+            m_Threads.emplace_back([&loop] {
+                NameThisThread("network");
+                Run(loop);
+            });
+        }
     }
 
     void Stop() {

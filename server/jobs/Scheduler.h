@@ -22,7 +22,7 @@ private:
 
     Backend& m_Backend;
     std::mutex m_Running;
-    TaskPool m_Thread{1};
+    TaskPool m_Thread{1, "jobs"};
 };
 
 }  // namespace server

@@ -47,7 +47,7 @@ private:
     const Settings& m_Settings;
     Store& m_Store;
     TaskPool& m_Workers;
-    TaskPool m_Thread{1};
+    TaskPool m_Thread{1, "live"};
     Watches m_Watches;
     std::unordered_map<LiveSocket*, Client> m_Clients;
     std::multimap<QString, Client*> m_ByUser;
