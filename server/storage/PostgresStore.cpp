@@ -101,9 +101,8 @@ public:
     /// Settled() said before the view was taken. Throws ViewOutOfOrder when there is no such revision.
     int64_t Of(postgres::Connection& view, int64_t settled) {
         auto rows = view.Query(
-            "SELECT (SELECT coalesce(max(revision), 0) FROM journal), (SELECT coalesce(min(revision), 0) FROM "
-            "journal), "
-            "count(*), coalesce(min(revision), 0) FROM journal WHERE revision > $1",
+            "SELECT (SELECT coalesce(max(revision), 0) FROM journal), (SELECT coalesce(min(revision), 0) FROM journal),"
+            " count(*), coalesce(min(revision), 0) FROM journal WHERE revision > $1",
             settled);
         rows.Next();
         const int64_t newest = rows.Integer(0);

@@ -57,8 +57,8 @@ public:
     virtual ~StoreReader() = default;
 
     /// The revision of the newest commit with changes that this view sees; it sees every commit with an earlier one.
-    /// Revisions grow in the order in which the journal tells of the commits, and a store that several processes share
-    /// may skip some.
+    /// In a store that several processes share, it may wait for commits that are ending. Revisions grow in the order
+    /// in which the journal tells of the commits, and a store that several processes share may skip some.
     virtual int64_t Revision() = 0;
 
     virtual std::optional<std::string> Get(const std::string& path) = 0;
