@@ -8,10 +8,7 @@ namespace server {
 CommitFeed::CommitFeed(Store& store, LiveHub& live) : m_Live(live) {
     const std::lock_guard lock(m_Mutex);
     store.Read([&](StoreReader& view) { m_Published = view.Revision(); });
-    m_Journal = store.OpenJournal([this] {
-        const std::lock_guard lock(m_Mutex);
-        if (m_Journal) CatchUp();
-    });
+    m_Journal = store.OpenJournal([this] { CatchUp(); });
 }
 
 CommitFeed::~CommitFeed() {
@@ -32,10 +29,21 @@ void CommitFeed::Publish(Commit commit) {
 }
 
 void CommitFeed::CatchUp() {
-    const Journal::Tail tail = m_Journal->After(m_Published);
+    std::unique_lock lock(m_Mutex);
+    // The journal lasts as long as its thread, which is this one.
+    Journal* journal = m_Journal.get();
+    if (!journal) return;
+    const int64_t published = m_Published;
+    // The journal may wait for commits under way, while the writers publish their own meanwhile.
+    lock.unlock();
+    const Journal::Tail tail = journal->After(published);
+    lock.lock();
+    if (!m_Journal) return;
+
     // A revision that is missing between two that are kept was never committed.
     if (tail.newest <= m_Published || tail.oldest <= m_Published + 1) {
         for (const Journal::Entry& entry : tail.entries) {
+            if (entry.revision <= m_Published) continue;
             m_Published = entry.revision;
             m_Live.Publish(Commit::FromJournal(entry.revision, entry.text));
         }

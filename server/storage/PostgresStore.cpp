@@ -1,6 +1,7 @@
 #include "server/storage/PostgresStore.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "server/base/Errors.h"
 #include "server/storage/PostgresJournal.h"
@@ -48,17 +49,21 @@ constexpr const char* kMigrations[] = {R"(
     DROP TABLE revision;
 )"};
 
-/// Held from a batch's revision to its commit, so that revisions follow the order of the commits. It is named after
-/// the schema, so deployments may share a database.
-constexpr char kTakeCommitLock[] = "SELECT pg_advisory_xact_lock(hashtext('morvint ' || current_schema()))";
+/// Lets one process at a time bring the schema up to date. It is named after the schema, so deployments may share a
+/// database.
+constexpr char kTakeMigrationLock[] = "SELECT pg_advisory_xact_lock(hashtext('morvint ' || current_schema()))";
 
 /// Writers that run at once in one process, each on a connection of its own.
 constexpr int kWriters = 8;
+/// A read whose view keeps missing a commit that ended after it began gives up after this many runs.
+constexpr int kMostReadRuns = 8;
+
+constexpr char kReadOnly[] = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
 
 void Migrate(postgres::Connection& db, IfMissing ifMissing) {
     const int64_t newest = std::ssize(kMigrations);
     db.InTransaction("BEGIN", [&] {
-        db.Run(kTakeCommitLock);
+        db.Run(kTakeMigrationLock);
         db.RunScript("CREATE TABLE IF NOT EXISTS migrations (version bigint NOT NULL)");
         const int64_t version = db.QueryInteger("SELECT coalesce(max(version), 0) FROM migrations");
         if (version == 0 && ifMissing == IfMissing::Fail) throw StoreError("The database does not exist yet");
@@ -80,11 +85,68 @@ std::string NameBound(std::string bound) {
     return bound;
 }
 
+/// The view of a read is taken from the database at its first statement, and may hold a commit while missing one with
+/// an earlier revision that was still under way. Then no revision describes the view, and the read runs again.
+struct ViewOutOfOrder {};
+
+/// Answers the revisions of reads, for a store that all the processes share.
+class RevisionOfViews {
+public:
+    explicit RevisionOfViews(ConnectionPool<postgres::Connection>& helpers) : m_Helpers(helpers) {}
+
+    /// Up to this revision, every commit is in each view that is taken from now on, and the rest are gaps for good.
+    int64_t Settled() const { return m_Settled.load(); }
+
+    /// The newest revision that the read's view sees, such that it sees every commit up to it; `settled` is what
+    /// Settled() said before the view was taken. Throws ViewOutOfOrder when there is no such revision.
+    int64_t Of(postgres::Connection& view, int64_t settled) {
+        auto rows = view.Query(
+            "SELECT (SELECT coalesce(max(revision), 0) FROM journal), (SELECT coalesce(min(revision), 0) FROM journal),"
+            " count(*), coalesce(min(revision), 0) FROM journal WHERE revision > $1",
+            settled);
+        rows.Next();
+        const int64_t newest = rows.Integer(0);
+        const int64_t count = rows.Integer(2);
+        // What went before the oldest entry is pruned.
+        const int64_t from = rows.Integer(1) <= settled ? settled : rows.Integer(3) - 1;
+        if (count > 0 && count != newest - from) {
+            auto missing = view.Query(
+                "SELECT coalesce(string_agg(s::text, ','), '') FROM generate_series($1::bigint + 1, $2::bigint) s "
+                "WHERE NOT EXISTS (SELECT FROM journal WHERE revision = s)",
+                from, newest);
+            missing.Next();
+            if (CommittedSince("{" + missing.Text(0) + "}")) throw ViewOutOfOrder();
+        }
+        for (int64_t seen = settled; seen < newest && !m_Settled.compare_exchange_weak(seen, newest);) continue;
+        return newest;
+    }
+
+private:
+    /// Whether any of the revisions has been committed, once the commits under way have ended.
+    bool CommittedSince(const std::string& revisions) {
+        const std::shared_ptr<postgres::Connection> db = m_Helpers.Borrow();
+        int64_t committed = 0;
+        PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(*db, [&] {
+            auto rows = db->Query("SELECT count(*) FROM journal WHERE revision = ANY ($1::text::bigint[])", revisions);
+            rows.Next();
+            committed = rows.Integer(0);
+        });
+        return committed > 0;
+    }
+
+    ConnectionPool<postgres::Connection>& m_Helpers;
+    std::atomic<int64_t> m_Settled = 0;
+};
+
 class Session final : public StoreWriter {
 public:
-    explicit Session(postgres::Connection& db) : m_Db(db) {}
+    explicit Session(postgres::Connection& db, RevisionOfViews* views = nullptr)
+        : m_Db(db), m_Views(views), m_Settled(views ? views->Settled() : 0) {}
 
-    int64_t Revision() override { return m_Db.QueryInteger("SELECT coalesce(max(revision), 0) FROM journal"); }
+    int64_t Revision() override {
+        if (m_Views) return m_Views->Of(m_Db, m_Settled);
+        return m_Db.QueryInteger("SELECT coalesce(max(revision), 0) FROM journal");
+    }
 
     std::optional<std::string> Get(const std::string& path) override {
         const auto [parent, name] = Split(path);
@@ -179,10 +241,8 @@ public:
     void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
     void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
 
-    /// Only queues: the lock, the entry and the commit travel together, so that the lock is held for no round trip.
+    /// Only queues: the entry and the commit travel together.
     void AdvanceRevision(const std::function<std::string()>& journalEntry) override {
-        m_Db.Run("SET LOCAL lock_timeout = '30s'");
-        m_Db.Run(kTakeCommitLock);
         PostgresJournal::Append(m_Db, journalEntry());
         m_Advanced = true;
     }
@@ -211,6 +271,8 @@ private:
     }
 
     postgres::Connection& m_Db;
+    RevisionOfViews* m_Views;
+    int64_t m_Settled;
     bool m_Advanced = false;
 };
 
@@ -219,14 +281,22 @@ public:
     PostgresStore(const std::string& url, IfMissing ifMissing)
         : m_Url(url),
           m_Writers([url] { return std::make_unique<postgres::Connection>(url); }),
-          m_Readers([url] { return std::make_unique<postgres::Connection>(url); }) {
+          m_Readers([url] { return std::make_unique<postgres::Connection>(url); }),
+          m_Views(m_Readers),
+          m_Notifier(url) {
         Migrate(*m_Writers.Borrow(), ifMissing);
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override {
-        const std::shared_ptr<postgres::Connection> db = m_Readers.Borrow();
-        Session session(*db);
-        db->InTransaction("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY", [&] { read(session); });
+        for (int run = 1;; ++run) {
+            const std::shared_ptr<postgres::Connection> db = m_Readers.Borrow();
+            Session session(*db, &m_Views);
+            try {
+                return void(db->InTransaction(kReadOnly, [&] { read(session); }));
+            } catch (const ViewOutOfOrder&) {
+                if (run == kMostReadRuns) throw StoreError("PostgreSQL: commits kept ending out of order");
+            }
+        }
     }
 
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
@@ -239,7 +309,9 @@ public:
             db->Run("SET LOCAL lock_timeout = '20ms'");
             write(session);
         });
-        return session.HasAdvanced() && committed.Next() ? committed.Integer(0) : 0;
+        if (!session.HasAdvanced() || !committed.Next()) return 0;
+        m_Notifier.Committed();
+        return committed.Integer(0);
     }
 
     int Writers() const override { return kWriters; }
@@ -252,6 +324,8 @@ private:
     std::string m_Url;
     ConnectionPool<postgres::Connection> m_Writers;
     ConnectionPool<postgres::Connection> m_Readers;
+    RevisionOfViews m_Views;
+    CommitNotifier m_Notifier;
 };
 
 }  // namespace

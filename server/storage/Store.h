@@ -56,8 +56,9 @@ class StoreReader {
 public:
     virtual ~StoreReader() = default;
 
-    /// The revision of the newest commit with changes that this view sees. Revisions grow in the order of the commits,
-    /// and a store that several processes share may skip some.
+    /// The revision of the newest commit with changes that this view sees; it sees every commit with an earlier one.
+    /// In a store that several processes share, it may wait for commits that are ending. Revisions grow in the order
+    /// in which the journal tells of the commits, and a store that several processes share may skip some.
     virtual int64_t Revision() = 0;
 
     virtual std::optional<std::string> Get(const std::string& path) = 0;
@@ -119,7 +120,8 @@ class Store {
 public:
     virtual ~Store() = default;
 
-    /// Any number of threads may read at once. They never wait for the writer.
+    /// Any number of threads may read at once. They never wait for the writer. `read` may run more than once, when
+    /// the view it had did not fit its revision; only the last run counts.
     virtual void Read(const std::function<void(StoreReader&)>& read) = 0;
 
     /// Runs `write` in a transaction of its own, and returns once it is committed: with its revision, or 0 when it did

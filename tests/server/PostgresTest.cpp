@@ -6,6 +6,8 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 /// Two servers on one database.
 class Postgres : public ServerTest {
 protected:
@@ -162,6 +164,76 @@ TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {
     EXPECT_EQ(live.Next().at("value"), 5);
     client.GiveCoins(user, 1);
     EXPECT_EQ(live.Next().at("value"), 6);
+}
+
+TEST_F(Postgres, CommitsThatEndOutOfTheOrderOfTheirRevisionsReachListenersInThatOrder) {
+    // A write of {"held": ...} stops once it has drawn its revision, until the gate opens; then it commits, or fails.
+    RunSql(R"(
+        CREATE FUNCTION hold() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN
+            PERFORM set_config('lock_timeout', '0', true);
+            PERFORM pg_advisory_xact_lock_shared(hashtext(current_schema()));
+            IF NEW.entry LIKE '%fail%' THEN RAISE EXCEPTION 'refused'; END IF;
+            RETURN NEW;
+        END $$;
+        CREATE TRIGGER hold BEFORE INSERT ON journal FOR EACH ROW WHEN (NEW.entry LIKE '%held%') EXECUTE FUNCTION hold();
+    )");
+    postgres::Connection gate(Url());
+    gate.Open();
+    const auto waitingAtGate = [&] {
+        return gate.QueryInteger(
+            "SELECT count(*) FROM pg_locks JOIN pg_stat_activity USING (pid) WHERE locktype = 'advisory' "
+            "AND NOT granted AND application_name = current_setting('application_name')");
+    };
+
+    TestUser user = client.Guest();
+    const std::string settings = user.Node("userManaged");
+    std::vector<LiveClient> listeners;
+    for (const TestUser& at : {user, AtOther(user)}) {
+        LiveClient& live = listeners.emplace_back(at.Live());
+        live.Listen(1, settings);
+        live.Listen(2, user.Node("data/coins"));
+    }
+
+    struct Case {
+        std::string outcome;
+        int status;
+        std::vector<std::pair<int, json::value>> heard;  // by each listener, in order
+    };
+    const Case cases[] = {
+        {"commit", 200, {{1, Json(R"({"held":"commit"})")}, {2, Json("5")}, {2, Json("6")}}},
+        {"fail", 503, {{2, Json("11")}, {2, Json("12")}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.outcome);
+        gate.RunScript("SELECT pg_advisory_lock(hashtext(current_schema()))");
+        auto held = std::async(std::launch::async, [&] {
+            return user.Send("PUT", "/v1/db/" + settings, R"({"held":")" + c.outcome + "\"}").status;
+        });
+        for (int tries = 0; waitingAtGate() == 0; ++tries) {
+            ASSERT_LT(tries, 1000) << "the write never reached the gate";
+            std::this_thread::sleep_for(10ms);
+        }
+        // A later revision commits, on the other process, and each journal reader finds the held one missing.
+        TestUser there = AtOther(user);
+        TestClient(*other).GiveCoins(there, 5);
+        // And a listener that begins now reads a view that holds the later one only.
+        auto late = std::async(std::launch::async, [&] { return user.Live().Listen(1, settings + "/held"); });
+        std::this_thread::sleep_for(300ms);
+        gate.RunScript("SELECT pg_advisory_unlock(hashtext(current_schema()))");
+        EXPECT_EQ(held.get(), c.status);
+        const std::vector<json::object> greeting = late.get();
+        ASSERT_EQ(greeting.size(), 1u);
+        EXPECT_EQ(greeting.front().at("value"), Json(R"("commit")"));
+        client.GiveCoins(user, 1);
+
+        for (LiveClient& live : listeners) {
+            for (const auto& [id, value] : c.heard) {
+                const json::object event = live.Next();
+                EXPECT_EQ(event.at("id"), id);
+                EXPECT_EQ(event.at("value"), value);
+            }
+        }
+    }
 }
 
 TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
