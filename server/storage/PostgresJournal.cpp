@@ -15,6 +15,7 @@ using Clock = std::chrono::steady_clock;
 /// How soon the thread sees that it should stop, and how soon it tries a lost connection again.
 constexpr auto kPause = 100ms;
 constexpr auto kPruneEvery = 30s;
+constexpr auto kLookWithoutNotification = 1s;
 /// A commit takes a few milliseconds; one that has not ended after this is stuck, and is waited for again later.
 constexpr auto kLongestWait = 5s;
 
@@ -103,8 +104,13 @@ void PostgresJournal::Watch(std::stop_token stop) {
             m_Listener.RunScript("DO $$ BEGIN EXECUTE format('LISTEN %I', current_schema()); END $$");
             m_OnGrowth();  // for what was committed while nobody listened
             wasListening = true;
-            for (auto pruneAt = Clock::now() + kPruneEvery; !stop.stop_requested();) {
-                if (m_Listener.AwaitNotification(kPause)) m_OnGrowth();
+            for (auto pruneAt = Clock::now() + kPruneEvery, lookAt = Clock::now(); !stop.stop_requested();) {
+                // A process may stop between a commit and its notification, so the journal is read now and then
+                // without one too.
+                if (m_Listener.AwaitNotification(kPause) || Clock::now() >= lookAt) {
+                    m_OnGrowth();
+                    lookAt = Clock::now() + kLookWithoutNotification;
+                }
                 if (Clock::now() < pruneAt) continue;
                 // The newest entry stays, for the revision.
                 m_Listener.RunScript(
