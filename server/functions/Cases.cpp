@@ -15,16 +15,24 @@ using namespace std::chrono_literals;
 constexpr auto kConfirmationWait = 5s;
 constexpr auto kMultiplyOfferLifetime = 24h;
 
-/// The reward of a user's last opening, for as long as it can be multiplied.
-struct MultiplyOffer {
-    Reward reward;
-    QString raffleID;
-    bool robux = false;
-};
-BOOST_DESCRIBE_STRUCT(MultiplyOffer, (), (reward, raffleID, robux))
+using MultiplyOffer = UserNode::Data::MultiplyOffer;
 
-Path OfferOf(const Call& call) {
+/// Where the offer was kept before it moved into the user's record, which an opening changes anyway. One left there is
+/// still taken while it is the last opening's, until the store prunes it a day after it was made.
+Path EarlierOfferOf(const Call& call) {
     return Path("Private/MultiplyOffers") / call.caller.uid;
+}
+
+std::optional<MultiplyOffer> TakeOffer(Call& call) {
+    if (auto offer = std::exchange(call.User().multiplyOffer, std::nullopt)) {
+        return offer->expiresAt > call.tx.Now() ? offer : std::nullopt;
+    }
+    const auto earlier = call.tx.Find<MultiplyOffer>(EarlierOfferOf(call));
+    if (!earlier) return std::nullopt;
+    call.tx.Remove(EarlierOfferOf(call));
+    const bool isTheLast =
+        BookedReward{earlier->reward.type, earlier->reward.amount}.Text() == call.User().lastCaseReward;
+    return isTheLast ? earlier : std::nullopt;
 }
 
 /// The entry of that case in one of the content's lists.
@@ -87,20 +95,19 @@ json::object OpenCase(Call& call) {
 
     CountOpening(call.User(), logic.caseID, forRewarded, call.tx.Now());
     call.User().lastCaseReward = BookedReward{reward.type, reward.amount}.Text();
+    call.User().multiplyOffer.reset();
     if (CanBeMultiplied(reward)) {
-        const MultiplyOffer offer{reward, Field<QString>(answer, "raffleID"), call.edition == AppVariant::Roblox};
-        call.tx.Set(OfferOf(call), offer, kMultiplyOfferLifetime);
-    } else {
-        call.tx.Remove(OfferOf(call));
+        const int expiresAt = call.tx.Now() + int(std::chrono::seconds(kMultiplyOfferLifetime).count());
+        call.User().multiplyOffer =
+            MultiplyOffer{reward, Field<QString>(answer, "raffleID"), call.edition == AppVariant::Roblox, expiresAt};
     }
     return answer;
 }
 
 json::object MultiplyReward(Call& call) {
-    const auto offer = call.tx.Find<MultiplyOffer>(OfferOf(call));
+    const std::optional<MultiplyOffer> offer = TakeOffer(call);
     if (!offer || offer->robux != (call.edition == AppVariant::Roblox)) Refuse("OPTION_NOT_AVAILABLE");
     SpendView(call, "CaseRewardMultiply");
-    call.tx.Remove(OfferOf(call));
 
     const Reward& reward = offer->reward;
     const float multiplier = kCaseMultipliers[call.tx.Random().Below(std::size(kCaseMultipliers))];

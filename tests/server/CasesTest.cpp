@@ -129,6 +129,40 @@ TEST_F(Cases, OnlyTheLastRewardIsMultipliedAndOnlyOnce) {
     EXPECT_EQ(user.Data().coins, 25 + 4 + 38);
 }
 
+TEST_F(Cases, AnOfferToMultiplyLastsADay) {
+    TestUser user = UserWith(30);
+    server.QueueDraws({0.9, 0.1, 0.9, 0.1});
+    Open(user, "coins");
+    server.Advance(24h - 1s);
+    user.Refresh();
+    ConfirmView(user, "CaseRewardMultiply");
+    EXPECT_EQ(user.Call("multiplyReward").at("lastCaseReward"), "coins:25");
+    Open(user, "coins");
+    server.Advance(24h);
+    user.Refresh();
+    ConfirmView(user, "CaseRewardMultiply");
+    EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
+}
+
+// Offers were kept in a document of their own before.
+TEST_F(Cases, AnOfferKeptTheEarlierWayIsTakenOnlyForTheLastOpening) {
+    TestUser user = UserWith(30);
+    ConfirmView(user, "CaseRewardMultiply");
+    const auto keepOffer = [&](const char* lastCaseReward) {
+        server.Write([&](Transaction& tx) {
+            const QString uid = ToQString(user.uid);
+            tx.User(uid).lastCaseReward = lastCaseReward;
+            tx.Set(Path("Private/MultiplyOffers") / uid, Json(R"({"reward": {"type": "coins", "amount": 20}})"));
+        });
+    };
+    keepOffer("coins:40");
+    EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
+    keepOffer("coins:20");
+    server.QueueDraws({0.1});
+    EXPECT_EQ(user.Call("multiplyReward").at("lastCaseReward"), "coins:20");
+    EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
+}
+
 TEST_F(Cases, TicketsGoToTheRunningRaffle) {
     TestUser user = UserWith(10);
     const int now = server.Now();

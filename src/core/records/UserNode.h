@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/records/CaseConfig.h"
 #include "core/records/Json.h"
 #include "core/records/Prizes.h"
 
@@ -53,6 +54,14 @@ struct UserNode {
             float payoutUSD = 0;
         };
 
+        /// The reward of the last opening, for as long as "multiplyReward" may multiply it. Only the server reads it.
+        struct MultiplyOffer {
+            Reward reward;
+            QString raffleID;
+            bool robux = false;
+            int expiresAt = 0;  // Unix seconds
+        };
+
         struct Discord {
             QString id;
             QString tag;
@@ -81,6 +90,7 @@ struct UserNode {
         OrderedMap<Item> payouts;  // by payout id, oldest first
         std::optional<ReferralInfo> referralInfo = ReferralInfo{};
         std::optional<Discord> discord;
+        std::optional<MultiplyOffer> multiplyOffer;
     };
 
     /// The half that only the app writes. The server believes none of it.
@@ -157,11 +167,12 @@ BOOST_DESCRIBE_STRUCT(UserNode::Data::Question, (), (question, imageURL, respons
 BOOST_DESCRIBE_STRUCT(UserNode::Data::RetentionReward, (),
                       (bonusReward, collectedAmount, instantReward, goalAmount, expirationTs, infoPopupSeen))
 BOOST_DESCRIBE_STRUCT(UserNode::Data::ReferralInfo, (), (coins, consumedCoins, users, payoutUSD))
+BOOST_DESCRIBE_STRUCT(UserNode::Data::MultiplyOffer, (), (reward, raffleID, robux, expiresAt))
 BOOST_DESCRIBE_STRUCT(UserNode::Data::Discord, (), (id, tag, roles, premiumSinceTimestamp, premiumRewardTimestamp))
 BOOST_DESCRIBE_STRUCT(UserNode::Data, (),
                       (coins, desktopCodeRedeemRewardClaimed, referrer, lastCaseReward, tradeURL, urlSetupState, ip,
                        signInProvider, allowVPN, identities, reviewVotes, purchases, openingStats, lastTasks,
-                       informations, questions, retentionReward, payouts, referralInfo, discord))
+                       informations, questions, retentionReward, payouts, referralInfo, discord, multiplyOffer))
 BOOST_DESCRIBE_STRUCT(UserNode::UserManaged::RewardedAdInfo, (), (minuteWatched, hourWatched, dayWatched, watchTs))
 BOOST_DESCRIBE_STRUCT(UserNode::UserManaged::ConversionInfo, (),
                       (status, adSet, adSetId, mediaSource, campaign, campaignId, channel))
