@@ -13,6 +13,9 @@ struct pg_result;
 
 namespace server::postgres {
 
+/// How every reader begins: one view of the store, which sees no commit made after its first statement.
+inline constexpr char kBeginReading[] = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
+
 class Rows {
 public:
     explicit Rows(pg_result* result);

@@ -19,8 +19,6 @@ constexpr auto kLookWithoutNotification = 1s;
 /// A commit takes a few milliseconds; one that has not ended after this is stuck, and is waited for again later.
 constexpr auto kLongestWait = 5s;
 
-constexpr char kReadOnly[] = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
-
 /// Held, shared, by each writer from before it draws a revision until it has ended, so that readers can tell which
 /// transactions are committing. It is named after the schema, so deployments may share a database.
 constexpr char kTakeDrawLock[] = "SELECT pg_advisory_xact_lock_shared(hashtext('morvint ' || current_schema()), 1)";
@@ -67,7 +65,7 @@ void PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db,
         if (Clock::now() > giveUpAt) throw StoreError("PostgreSQL: a commit under way did not end in time");
         std::this_thread::sleep_for(pause);
     }
-    db.InTransaction(kReadOnly, read);
+    db.InTransaction(postgres::kBeginReading, read);
 }
 
 // A revision r that is missing while r + 1 is visible may belong to a commit that has not ended yet. Its writer took
@@ -78,7 +76,7 @@ void PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db,
 // each of their commits is followed by a notification that has not come yet.
 Journal::Tail PostgresJournal::After(int64_t revision) {
     Tail tail;
-    m_Reader.InTransaction(kReadOnly, [&] { tail = ReadTail(revision); });
+    m_Reader.InTransaction(postgres::kBeginReading, [&] { tail = ReadTail(revision); });
     if (!HasHole(tail, revision)) return tail;
 
     const int64_t newest = tail.entries.back().revision;

@@ -58,8 +58,6 @@ constexpr int kWriters = 8;
 /// A read whose view keeps missing a commit that ended after it began gives up after this many runs.
 constexpr int kMostReadRuns = 8;
 
-constexpr char kReadOnly[] = "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY";
-
 void Migrate(postgres::Connection& db, IfMissing ifMissing) {
     const int64_t newest = std::ssize(kMigrations);
     db.InTransaction("BEGIN", [&] {
@@ -292,7 +290,7 @@ public:
             const std::shared_ptr<postgres::Connection> db = m_Readers.Borrow();
             Session session(*db, &m_Views);
             try {
-                return void(db->InTransaction(kReadOnly, [&] { read(session); }));
+                return void(db->InTransaction(postgres::kBeginReading, [&] { read(session); }));
             } catch (const ViewOutOfOrder&) {
                 if (run == kMostReadRuns) throw StoreError("PostgreSQL: commits kept ending out of order");
             }
