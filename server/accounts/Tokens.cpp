@@ -10,8 +10,10 @@ namespace {
 struct TokenRecord {
     QString refreshedBy;  // of an ID token: the digest of its refresh token. A refresh token has none.
     int64_t expiresAt = 0;
+    /// Of a refresh token that a link replaced: the digest of the one in its place. It only signs that one out.
+    std::optional<QString> replacedBy;
 };
-BOOST_DESCRIBE_STRUCT(TokenRecord, (), (refreshedBy, expiresAt))
+BOOST_DESCRIBE_STRUCT(TokenRecord, (), (refreshedBy, expiresAt, replacedBy))
 
 const Path kTokens = "System/Tokens";
 
@@ -71,7 +73,9 @@ std::string IssueIdToken(Transaction& tx, const QString& uid, std::string_view r
 
 QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken) {
     const auto token = FindToken(tree, refreshToken);
-    if (!token || !token->record.refreshedBy.isEmpty()) throw Unauthenticated("The refresh token is not valid");
+    if (!token || !token->record.refreshedBy.isEmpty() || token->record.replacedBy) {
+        throw Unauthenticated("The refresh token is not valid");
+    }
     return token->uid;
 }
 
@@ -83,12 +87,18 @@ std::string RenewRefreshToken(Transaction& tx, const SignedIn& caller) {
     const QString renewed = ToQString(Sha256Hex(token));
 
     // Removing the record is what ends a token; an ID token that changes only its family keeps its live connection.
-    tx.Remove(TokensOf(caller.uid) / earlier);
+    // The replaced refresh token stays to point at the new one: should the answer be lost, the app holds only the
+    // replaced one, and signing out with it must still end the session.
+    tx.Set(TokensOf(caller.uid) / earlier, TokenRecord{.replacedBy = renewed});
     for (auto [key, record] : tx.Children<TokenRecord>(TokensOf(caller.uid))) {
-        if (record.refreshedBy != earlier) continue;
-        record.refreshedBy = renewed;
-        const std::chrono::seconds left(std::max<int64_t>(record.expiresAt - tx.Now(), 1));
-        tx.Set(TokensOf(caller.uid) / key, record, left);
+        if (record.refreshedBy == earlier) {
+            record.refreshedBy = renewed;
+            const std::chrono::seconds left(std::max<int64_t>(record.expiresAt - tx.Now(), 1));
+            tx.Set(TokensOf(caller.uid) / key, record, left);
+        } else if (record.replacedBy == earlier) {
+            record.replacedBy = renewed;
+            tx.Set(TokensOf(caller.uid) / key, record);
+        }
     }
     return token;
 }
@@ -96,9 +106,11 @@ std::string RenewRefreshToken(Transaction& tx, const SignedIn& caller) {
 void SignOut(Transaction& tx, std::string_view refreshToken) {
     const auto token = FindToken(tx, refreshToken);
     if (!token) return;
-    const QString digest = ToQString(token->path.Name());
+    const QString digest = token->record.replacedBy.value_or(ToQString(token->path.Name()));
     for (const auto& [key, record] : tx.Children<TokenRecord>(TokensOf(token->uid))) {
-        if (key == digest || record.refreshedBy == digest) tx.Remove(TokensOf(token->uid) / key);
+        if (key == digest || record.refreshedBy == digest || record.replacedBy == digest) {
+            tx.Remove(TokensOf(token->uid) / key);
+        }
     }
 }
 

@@ -29,10 +29,12 @@ std::string IssueIdToken(Transaction& tx, const QString& uid, std::string_view r
 QString OwnerOfRefreshToken(TreeReader& tree, std::string_view refreshToken);
 
 /// Gives the caller's session a new refresh token, which replaces the one that the caller's ID token came from. That
-/// one ends; the ID tokens that came from it live on until they expire, and now end with the new one.
+/// one ends, but for signing out the session; the ID tokens that came from it live on until they expire, and now end
+/// with the new one.
 std::string RenewRefreshToken(Transaction& tx, const SignedIn& caller);
 
-/// Ends the refresh token and the ID tokens that came from it, with their live connections.
+/// Ends the refresh token and the ID tokens that came from it, with their live connections. A token that a link
+/// replaced ends the one in its place in the same way.
 void SignOut(Transaction& tx, std::string_view refreshToken);
 /// Ends all of the user's tokens and live connections.
 void EndTokens(Transaction& tx, const QString& uid);

@@ -19,12 +19,11 @@ Path ViewsOf(const QString& uid) {
     return Path("Private/AdViews") / uid;
 }
 
-/// A view beyond the caps pays nothing.
+/// A view beyond the caps pays nothing. The amount and the caps are those of the edition in whose app the network
+/// showed the ad, never of the one in the user's profile, which the user writes.
 void PayForView(Postback& postback, const QString& uid) {
     Transaction& tx = postback.tx;
-    const QString packageId = postback.body.Find<QString>("packageId").value_or(tx.Profile(uid).packageID);
-    const bool isRobux = packageId == PackageId(AppVariant::Roblox);
-    const EditionContent& content = postback.backend.content.Of(isRobux ? AppVariant::Roblox : AppVariant::CSGO);
+    const EditionContent& content = postback.backend.content.Of(EditionOfPackage(postback.body.Text("packageId")));
     const auto caps = Field<OrderedMap<RewardedAdConfig>>(content.remoteConfig, "RewardedAdConfigs");
 
     const Path counters = Path("Private/PaidAdViews") / uid;

@@ -7,7 +7,7 @@
 namespace server {
 
 /// The postback `{id, uid, placement, packageId?}`. A view of "ExtraCoins" is paid at once, by the server's own config
-/// and counters; any other leaves a confirmation.
+/// and counters of the edition that `packageId` names, and is refused without it; any other leaves a confirmation.
 void ConfirmAdView(Postback& postback);
 
 /// Uses up the user's oldest confirmed view of the placement. False when there is none.

@@ -4,6 +4,7 @@
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
 
+#include "server/Backend.h"
 #include "server/accounts/Accounts.h"
 #include "server/base/Files.h"
 #include "tests/server/ServerTest.h"
@@ -119,6 +120,33 @@ TEST_F(Accounts, ALinkReplacesTheSessionsRefreshTokenAndSigningOutEndsEveryToken
         EXPECT_EQ(StatusWith(guest, token), 401);
     for (const std::string& token : {guest.refreshToken, linked.refreshToken}) EXPECT_EQ(RefreshStatus(token), 401);
     EXPECT_EQ(StatusWith(laptop, laptop.idToken), 200) << "other sessions are not the link's";
+}
+
+TEST_F(Accounts, ARefreshTokenThatALinkReplacedCanOnlySignOutTheSessionInItsPlace) {
+    // The phone heard the answer of neither link, so it holds its first tokens still.
+    const TestUser phone = client.SignIn("ada");
+    const TestUser tablet = client.SignIn("ada");
+    LiveClient live = phone.Live();
+    live.Listen(1, phone.Node("userManaged"));
+    const TestUser first(server.Port(), Link(phone, client.Credential("ada", "facebook.com")).Ok().Object());
+    const TestUser second(server.Port(), Link(phone, client.Credential("ada", "apple.com")).Ok().Object());
+
+    EXPECT_EQ(RefreshStatus(phone.refreshToken), 401);
+    EXPECT_EQ(RefreshStatus(first.refreshToken), 401);
+    EXPECT_EQ(StatusWith(phone, phone.refreshToken), 401);
+
+    client.Post("/v1/auth/signout", {{"refreshToken", phone.refreshToken}}).Ok();
+    for (const TestUser* session : {&phone, &first, &second}) {
+        EXPECT_EQ(StatusWith(phone, session->idToken), 401);
+        EXPECT_EQ(RefreshStatus(session->refreshToken), 401);
+    }
+    EXPECT_EQ(StatusWith(tablet, tablet.idToken), 200);
+    EXPECT_EQ(RefreshStatus(tablet.refreshToken), 200);
+    const json::value left = server.GetBackend().Read(
+        [&](TreeReader& tree) { return tree.Get(Path("System/Tokens") / ToQString(phone.uid)); });
+    EXPECT_EQ(left.as_object().size(), 3)
+        << "the tablet's refresh token and its two ID tokens, and nothing of the phone's";
+    EXPECT_EQ(live.Next().at("error"), "UNAUTHENTICATED");
 }
 
 TEST_F(Accounts, RemovalEndsTheTokensAndFreesTheCredential) {

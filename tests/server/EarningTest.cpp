@@ -8,10 +8,14 @@ using testing::ElementsAre;
 namespace server {
 namespace {
 
+const QString kSkins = PackageId(AppVariant::CSGO);
+const QString kRobux = PackageId(AppVariant::Roblox);
+
 class Earning : public ServerTest {
 protected:
     Earning()
         : ServerTest({.serverConfig = {{"CoinsForRewarded", 7}, {"DesktopCodeRedeemReward", 30}},
+                      .robuxServerConfig = {{"CoinsForRewarded", 50}},
                       .remoteConfig = {{"RewardedAdConfigs", Json(R"({"ExtraCoins": {"dayCapping": 3}})")}}}) {}
 
     Reply Report(const char* sender, json::object body) {
@@ -32,7 +36,9 @@ private:
 };
 
 TEST_F(Earning, AVideoPaysTheServersAmountWithinTheServersCaps) {
-    const auto watch = [&] { return Report("ads", {{"placement", "ExtraCoins"}, {"rewards", "9999"}}).status; };
+    const auto watch = [&] {
+        return Report("ads", {{"placement", "ExtraCoins"}, {"rewards", "9999"}, {"packageId", ToJson(kSkins)}}).status;
+    };
     Report("ads", {{"placement", "QuizLives"}, {"rewards", "9999"}}).Ok();
     EXPECT_EQ(Gained(), 0);
 
@@ -46,6 +52,22 @@ TEST_F(Earning, AVideoPaysTheServersAmountWithinTheServersCaps) {
     server.Advance(1h);
     watch();
     EXPECT_EQ(Gained(), 4 * 7);
+}
+
+TEST_F(Earning, AVideoPaysByTheEditionThatTheAdNetworkNamesAndNeverByTheUsersProfile) {
+    const auto watch = [&](json::value packageId) {
+        json::object body = {{"placement", "ExtraCoins"}};
+        if (!packageId.is_null()) body["packageId"] = packageId;
+        return Report("ads", body).status;
+    };
+    user.Send("PUT", "/v1/db/" + user.Node("userManaged/packageID"), JsonText(ToJson(kRobux))).Ok();
+    for (const json::value& unnamed : {json::value(), json::value("com.example.other"), json::value(50)})
+        EXPECT_EQ(watch(unnamed), 400) << unnamed;
+    EXPECT_EQ(Gained(), 0);
+
+    watch(ToJson(kRobux));
+    watch(ToJson(kSkins));
+    EXPECT_EQ(Gained(), 50 + 7);
 }
 
 TEST_F(Earning, ClaimedTasksUnlockTheRetentionBonusOnceAndInTime) {

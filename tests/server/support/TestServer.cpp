@@ -69,7 +69,11 @@ fs::path TestServer::WriteContent() const {
         const fs::path from = demo / edition;
         const fs::path to = content / edition;
         fs::create_directories(to);
-        WriteWithOverrides(from / "server-config.json", to / "server-config.json", m_Options.serverConfig);
+        json::object serverConfig = m_Options.serverConfig;
+        if (std::string_view(edition) == "robux") {
+            for (const auto& entry : m_Options.robuxServerConfig) serverConfig[entry.key()] = entry.value();
+        }
+        WriteWithOverrides(from / "server-config.json", to / "server-config.json", serverConfig);
         WriteWithOverrides(from / "remote-config.json", to / "remote-config.json", m_Options.remoteConfig);
         WriteWithOverrides(from / "rules.json", to / "rules.json", m_Options.rules);
         if (!m_Options.quiz.is_null()) std::ofstream(to / "quiz.json") << JsonText(m_Options.quiz);

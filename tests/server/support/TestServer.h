@@ -15,6 +15,8 @@ namespace server {
 struct TestServerOptions {
     // Keys that replace those of the demo content, in both editions. Null removes a key.
     json::object serverConfig;
+    /// Replaces keys of the Robux edition's server config alone, after `serverConfig`.
+    json::object robuxServerConfig;
     json::object remoteConfig;
     json::object rules;
     /// Replaces the demo's quiz.json unless it is null.
