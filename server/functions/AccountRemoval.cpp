@@ -1,10 +1,13 @@
 #include "server/functions/AccountRemoval.h"
 
+#include "core/records/Shops.h"
+#include "server/Backend.h"
 #include "server/accounts/Accounts.h"
 #include "server/content/Content.h"
 #include "server/functions/DesktopCodes.h"
 #include "server/functions/Payouts.h"
 #include "server/functions/PayoutsFeed.h"
+#include "server/functions/PromoCodes.h"
 #include "server/functions/Raffles.h"
 
 namespace server {
@@ -13,6 +16,71 @@ namespace {
 /// The collections under "Private/" that have a child for each user.
 constexpr const char* kCollectionsByUser[] = {"AdViews",     "MultiplyOffers", "OfferProgress", "OfferStarts",
                                               "PaidAdViews", "PromoClaims",    "QuizProgress"};
+
+/// What a removed account leaves under the key of each of its credentials, a digest of the provider and the
+/// provider's id for the user. It names and describes nobody. Daily limits are not kept: they end at midnight anyway,
+/// and the removal forfeits the coins.
+struct Kept {
+    OrderedMap<int> promoClaims;  // code to the time of the claim
+    QString referrer;             // who invited it: a new account is still that friend's, and is not invited again
+    int desktopCodeRedeemRewardClaimed = 0;
+    OrderedMap<int> purchases;    // shop key to the time of the last purchase, while its pause may still run
+    OrderedMap<int> reviewVotes;  // by review id
+
+    bool IsEmpty() const {
+        return promoClaims.empty() && referrer.isEmpty() && desktopCodeRedeemRewardClaimed == 0 && purchases.empty() &&
+               reviewVotes.empty();
+    }
+};
+BOOST_DESCRIBE_STRUCT(Kept, (), (promoClaims, referrer, desktopCodeRedeemRewardClaimed, purchases, reviewVotes))
+
+Path KeptPath(const QString& credential) {
+    return Path("System/RemovedCredentials") / credential;
+}
+
+int LongestPurchasePause(const Backend& backend) {
+    int longest = 0;
+    for (const AppVariant edition : kEditions) {
+        const json::object& config = backend.content.Of(edition).serverConfig;
+        for (const PurchasePause& pause :
+             {PurchasePause::OfRobux(), PurchasePause::OfGiftcard({}), PurchasePause::OfMarketItem({})}) {
+            longest = std::max(longest, Field(config, pause.configKey, PurchasePause::kDefaultSeconds));
+        }
+    }
+    return longest;
+}
+
+Kept KeptOf(Call& call) {
+    const UserNode::Data& user = call.User();
+    Kept kept{.promoClaims = call.tx.Children<int>(Path(kPromoClaims) / call.caller.uid),
+              .referrer = user.referrer,
+              .desktopCodeRedeemRewardClaimed = user.desktopCodeRedeemRewardClaimed,
+              .reviewVotes = user.reviewVotes};
+    const int pausedSince = call.tx.Now() - LongestPurchasePause(call.backend);
+    for (const auto& [key, time] : user.purchases) {
+        if (time > pausedSince) kept.purchases[key] = time;
+    }
+    return kept;
+}
+
+/// Joins what was kept to what the account has, so that of any two the stricter counts.
+void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
+    for (const auto& [code, time] : kept.promoClaims) {
+        const Path claim = Path(kPromoClaims) / uid / code;
+        if (!tx.Exists(claim)) tx.Set(claim, time);
+    }
+    UserNode::Data& user = tx.User(uid);
+    if (user.referrer.isEmpty()) user.referrer = kept.referrer;
+    if (user.desktopCodeRedeemRewardClaimed == 0)
+        user.desktopCodeRedeemRewardClaimed = kept.desktopCodeRedeemRewardClaimed;
+    for (const auto& [key, time] : kept.purchases) {
+        int& last = user.purchases[key];
+        last = std::max(last, time);
+    }
+    for (const auto& [review, vote] : kept.reviewVotes) {
+        if (!user.reviewVotes.contains(review)) user.reviewVotes[review] = vote;
+    }
+}
 
 /// Takes the user's tickets, and their name and picture from the raffles that show them: as the latest participant of a
 /// running one, or as the winner of one that is over. The raffles still count the user, and still have a winner.
@@ -35,8 +103,13 @@ void ForgetRaffles(Transaction& tx, const QString& uid) {
 }  // namespace
 
 json::object RemoveOwnAccount(Call& call) {
-    // A feature that keeps anything about a user outside "Users/{uid}" adds its line here.
     const QString& uid = call.caller.uid;
+    // A guest has no credential, and so keeps nothing: a new guest is a stranger, as one on another phone would be.
+    if (const Kept kept = KeptOf(call); !kept.IsEmpty()) {
+        for (const QString& credential : GetAccount(call.tx, uid).credentials) call.tx.Set(KeptPath(credential), kept);
+    }
+
+    // A feature that keeps anything about a user outside "Users/{uid}" adds its line here.
     for (const char* collection : kCollectionsByUser) call.tx.Remove(Path("Private") / collection / uid);
     ForgetDesktopCode(call.tx, uid);
     ForgetPayouts(call.tx, uid);
@@ -44,6 +117,16 @@ json::object RemoveOwnAccount(Call& call) {
 
     RemoveAccount(call.tx, uid);
     return {};
+}
+
+void TakeOverRemovedAccounts(Transaction& tx, const QString& uid) {
+    for (const QString& credential : GetAccount(tx, uid).credentials) {
+        const Path path = KeptPath(credential);
+        if (const auto kept = tx.Find<Kept>(path)) {
+            TakeOver(tx, uid, *kept);
+            tx.Remove(path);
+        }
+    }
 }
 
 }  // namespace server
