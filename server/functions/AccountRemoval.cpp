@@ -9,13 +9,14 @@
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/PromoCodes.h"
 #include "server/functions/Raffles.h"
+#include "server/functions/Referrals.h"
 
 namespace server {
 namespace {
 
 /// The collections under "Private/" that have a child for each user.
-constexpr const char* kCollectionsByUser[] = {"AdViews",     "MultiplyOffers", "OfferProgress", "OfferStarts",
-                                              "PaidAdViews", "PromoClaims",    "QuizProgress"};
+constexpr const char* kCollectionsByUser[] = {"AdViews",     "Friends",     "MultiplyOffers", "OfferProgress",
+                                              "OfferStarts", "PaidAdViews", "PromoClaims",    "QuizProgress"};
 
 /// What a removed account leaves under the key of each of its credentials, a digest of the provider and the
 /// provider's id for the user. It names and describes nobody. Daily limits are not kept: they end at midnight anyway,
@@ -23,16 +24,18 @@ constexpr const char* kCollectionsByUser[] = {"AdViews",     "MultiplyOffers", "
 struct Kept {
     OrderedMap<int> promoClaims;  // code to the time of the claim
     QString referrer;             // who invited it: a new account is still that friend's, and is not invited again
+    OrderedMap<int> friends;      // whom it invited, and when: they do not invite a new account back
     int desktopCodeRedeemRewardClaimed = 0;
     OrderedMap<int> purchases;    // shop key to the time of the last purchase, while its pause may still run
     OrderedMap<int> reviewVotes;  // by review id
 
     bool IsEmpty() const {
-        return promoClaims.empty() && referrer.isEmpty() && desktopCodeRedeemRewardClaimed == 0 && purchases.empty() &&
-               reviewVotes.empty();
+        return promoClaims.empty() && referrer.isEmpty() && friends.empty() && desktopCodeRedeemRewardClaimed == 0 &&
+               purchases.empty() && reviewVotes.empty();
     }
 };
-BOOST_DESCRIBE_STRUCT(Kept, (), (promoClaims, referrer, desktopCodeRedeemRewardClaimed, purchases, reviewVotes))
+BOOST_DESCRIBE_STRUCT(Kept, (),
+                      (promoClaims, referrer, friends, desktopCodeRedeemRewardClaimed, purchases, reviewVotes))
 
 Path KeptPath(const QString& credential) {
     return Path("System/RemovedCredentials") / credential;
@@ -54,6 +57,7 @@ Kept KeptOf(Call& call) {
     const UserNode::Data& user = call.User();
     Kept kept{.promoClaims = call.tx.Children<int>(Path(kPromoClaims) / call.caller.uid),
               .referrer = user.referrer,
+              .friends = call.tx.Children<int>(FriendsOf(call.caller.uid)),
               .desktopCodeRedeemRewardClaimed = user.desktopCodeRedeemRewardClaimed,
               .reviewVotes = user.reviewVotes};
     const int pausedSince = call.tx.Now() - LongestPurchasePause(call.backend);
@@ -68,6 +72,9 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
     for (const auto& [code, time] : kept.promoClaims) {
         const Path claim = Path(kPromoClaims) / uid / code;
         if (!tx.Exists(claim)) tx.Set(claim, time);
+    }
+    for (const auto& [friendId, time] : kept.friends) {
+        if (!tx.Exists(FriendsOf(uid) / friendId)) tx.Set(FriendsOf(uid) / friendId, time);
     }
     UserNode::Data& user = tx.User(uid);
     if (user.referrer.isEmpty()) user.referrer = kept.referrer;

@@ -200,6 +200,12 @@ TEST_F(Community, ARemovedAccountThatSignsInAgainTakesNoOnceOnlyGrantAgain) {
     EXPECT_EQ(inviter.Data().referralInfo->users, 2);
     EXPECT_EQ(client.OperatorRead("Private/PromoCodeUses/FIRST100"), 2);
     EXPECT_EQ(likes(), 2);
+
+    // Nor is one who was not invited, but invited a friend, invited back by that friend.
+    TestUser cat = client.SignIn("cat");
+    EXPECT_EQ(Invite(cat, client.SignIn("fred")), 200);
+    cat.Call("removeAccount");
+    EXPECT_EQ(Invite(client.SignIn("fred"), client.SignIn("cat")), 409);
 }
 
 TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
