@@ -19,26 +19,30 @@ constexpr const char* kCollectionsByUser[] = {"AdViews",     "Friends",     "Mul
                                               "OfferStarts", "PaidAdViews", "PromoClaims",    "QuizProgress"};
 
 /// What a removed account leaves under the key of each of its credentials, a digest of the provider and the
-/// provider's id for the user. It names and describes nobody. Daily limits are not kept: they end at midnight anyway,
-/// and the removal forfeits the coins.
+/// provider's id for the user: only what refuses a once-only grant a second time, and no time that it does not need.
 struct Kept {
-    OrderedMap<int> promoClaims;  // code to the time of the claim
-    QString referrer;             // who invited it: a new account is still that friend's, and is not invited again
-    OrderedMap<int> friends;      // whom it invited, and when: they do not invite a new account back
-    int desktopCodeRedeemRewardClaimed = 0;
+    QStringList promoCodes;  // those it claimed
+    QString referrer;        // who invited it: a new account is still that friend's, and is not invited again
+    QStringList friends;     // whom it invited: they do not invite a new account back
+    bool desktopCodeRewarded = false;
     OrderedMap<int> purchases;    // shop key to the time of the last purchase, while its pause may still run
     OrderedMap<int> reviewVotes;  // by review id
 
     bool IsEmpty() const {
-        return promoClaims.empty() && referrer.isEmpty() && friends.empty() && desktopCodeRedeemRewardClaimed == 0 &&
+        return promoCodes.isEmpty() && referrer.isEmpty() && friends.isEmpty() && !desktopCodeRewarded &&
                purchases.empty() && reviewVotes.empty();
     }
 };
-BOOST_DESCRIBE_STRUCT(Kept, (),
-                      (promoClaims, referrer, friends, desktopCodeRedeemRewardClaimed, purchases, reviewVotes))
+BOOST_DESCRIBE_STRUCT(Kept, (), (promoCodes, referrer, friends, desktopCodeRewarded, purchases, reviewVotes))
 
 Path KeptPath(const QString& credential) {
     return Path("System/RemovedCredentials") / credential;
+}
+
+QStringList ChildNames(Transaction& tx, const Path& path) {
+    QStringList names;
+    for (const auto& [name, value] : tx.Children(path)) names.append(name);
+    return names;
 }
 
 int LongestPurchasePause(const Backend& backend) {
@@ -55,10 +59,10 @@ int LongestPurchasePause(const Backend& backend) {
 
 Kept KeptOf(Call& call) {
     const UserNode::Data& user = call.User();
-    Kept kept{.promoClaims = call.tx.Children<int>(Path(kPromoClaims) / call.caller.uid),
+    Kept kept{.promoCodes = ChildNames(call.tx, Path(kPromoClaims) / call.caller.uid),
               .referrer = user.referrer,
-              .friends = call.tx.Children<int>(FriendsOf(call.caller.uid)),
-              .desktopCodeRedeemRewardClaimed = user.desktopCodeRedeemRewardClaimed,
+              .friends = ChildNames(call.tx, FriendsOf(call.caller.uid)),
+              .desktopCodeRewarded = user.desktopCodeRedeemRewardClaimed > 0,
               .reviewVotes = user.reviewVotes};
     const int pausedSince = call.tx.Now() - LongestPurchasePause(call.backend);
     for (const auto& [key, time] : user.purchases) {
@@ -67,19 +71,19 @@ Kept KeptOf(Call& call) {
     return kept;
 }
 
-/// Joins what was kept to what the account has, so that of any two the stricter counts.
+/// Joins what was kept to what the account has, so that of any two the stricter counts. What has no time of its own
+/// takes that of the take-over.
 void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
-    for (const auto& [code, time] : kept.promoClaims) {
-        const Path claim = Path(kPromoClaims) / uid / code;
-        if (!tx.Exists(claim)) tx.Set(claim, time);
-    }
-    for (const auto& [friendId, time] : kept.friends) {
-        if (!tx.Exists(FriendsOf(uid) / friendId)) tx.Set(FriendsOf(uid) / friendId, time);
-    }
+    const auto mark = [&](const Path& path) {
+        if (!tx.Exists(path)) tx.Set(path, tx.Now());
+    };
+    for (const QString& code : kept.promoCodes) mark(Path(kPromoClaims) / uid / code);
+    for (const QString& friendId : kept.friends) mark(FriendsOf(uid) / friendId);
+
     UserNode::Data& user = tx.User(uid);
     if (user.referrer.isEmpty()) user.referrer = kept.referrer;
-    if (user.desktopCodeRedeemRewardClaimed == 0)
-        user.desktopCodeRedeemRewardClaimed = kept.desktopCodeRedeemRewardClaimed;
+    if (kept.desktopCodeRewarded && user.desktopCodeRedeemRewardClaimed == 0)
+        user.desktopCodeRedeemRewardClaimed = tx.Now();
     for (const auto& [key, time] : kept.purchases) {
         int& last = user.purchases[key];
         last = std::max(last, time);
