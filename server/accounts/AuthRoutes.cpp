@@ -2,6 +2,7 @@
 #include "server/Routes.h"
 #include "server/accounts/Accounts.h"
 #include "server/accounts/Tokens.h"
+#include "server/functions/AccountRemoval.h"
 
 namespace server {
 namespace {
@@ -41,6 +42,7 @@ Response SignInWithProvider(Backend& backend, const Request& request) {
         const std::optional<QString> known = FindAccountOf(tx, identity);
         const QString uid = known ? *known : CreateAccount(tx);
         LinkIdentity(tx, uid, identity);
+        TakeOverRemovedAccounts(tx, uid);
         return NewSession(tx, request, uid);
     });
 }
@@ -51,6 +53,7 @@ Response LinkProvider(Backend& backend, const Request& request) {
     return backend.Write([&](Transaction& tx) {
         const SignedIn caller = Authenticate(tx, idToken, tx.Now());
         LinkIdentity(tx, caller.uid, identity);
+        TakeOverRemovedAccounts(tx, caller.uid);
         // The app keeps only the newest refresh token, so the one it gives up must not outlive it.
         return AccountResponse(tx, request, caller.uid, RenewRefreshToken(tx, caller));
     });

@@ -25,7 +25,7 @@ json::object ClaimPromoCode(Call& call) {
     const auto code = key ? tx.Find<PromoCode>(Path("Private/PromoCodes") / *key) : std::nullopt;
     if (!code) Refuse("PROMO_CODES_WRONG");
 
-    const Path claim = Path("Private/PromoClaims") / call.caller.uid / *key;
+    const Path claim = Path(kPromoClaims) / call.caller.uid / *key;
     if (tx.Exists(claim)) Refuse("PROMO_CODES_ALREADY_CLAIMED");
     const bool isValid = code->validFrom <= tx.Now() && (!code->validUntil || tx.Now() < *code->validUntil);
     if (!isValid || code->coins <= 0) Refuse("PROMO_CODES_NOT_VALID");

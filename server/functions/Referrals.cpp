@@ -6,6 +6,10 @@
 
 namespace server {
 
+Path FriendsOf(const QString& uid) {
+    return Path("Private/Friends") / uid;
+}
+
 void AcceptInvite(Postback& postback) {
     Transaction& tx = postback.tx;
     const QString uid = postback.body.Text("uid");
@@ -18,10 +22,13 @@ void AcceptInvite(Postback& postback) {
     const bool isNew = tx.Now() - account.createdAt <= Field(edition.rules, "InviteMaxAccountAge", 3 * 86400);
     if (account.providers.empty()) Refuse("SIGN_IN_TO_USE_THIS_FEATURE");
     if (!isNew || !invited.referrer.isEmpty()) Refuse("OPTION_NOT_AVAILABLE");
-    if (referrer == uid || inviter.referrer == uid) Refuse("SUSPICIOUS_REFERRAL");
+    // The friends of a removed account still name it as their inviter; the account that took it over holds them.
+    if (referrer == uid || inviter.referrer == uid || tx.Exists(FriendsOf(uid) / referrer))
+        Refuse("SUSPICIOUS_REFERRAL");
     if (IsBanned(tx, referrer)) Refuse("BANNED_REFERRER");
 
     invited.referrer = referrer;
+    tx.Set(FriendsOf(referrer) / uid, tx.Now());
     if (!inviter.referralInfo) inviter.referralInfo = UserNode::Data::ReferralInfo{};
     ++inviter.referralInfo->users;
     tx.Credit(referrer, std::max(0, Field(edition.serverConfig, "ReferrerReward", 0)), "friendInvited");

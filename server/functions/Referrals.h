@@ -5,6 +5,9 @@
 
 namespace server {
 
+/// The users whom `uid` invited, each with the time of the invite.
+Path FriendsOf(const QString& uid);
+
 /// The invite-link service's postback `{id, uid, referrer, packageId}`: that user came by the referrer's link.
 void AcceptInvite(Postback& postback);
 

@@ -1,8 +1,11 @@
 #include "core/records/Reviews.h"
+#include "server/Backend.h"
 #include "tests/server/ServerTest.h"
 
 using namespace server;
 using namespace std::chrono_literals;
+using testing::HasSubstr;
+using testing::Not;
 
 namespace {
 
@@ -132,6 +135,105 @@ TEST_F(Community, AnInviteCountsOnceAndOnlyForANewUser) {
     EXPECT_EQ(ann.Data().coins, 35);
     EXPECT_EQ(ann.Data().referralInfo->users, 1);
     EXPECT_EQ(bob.Data().coins, 50);
+}
+
+TEST_F(Community, ARemovedAccountThatSignsInAgainTakesNoOnceOnlyGrantAgain) {
+    TestUser inviter = client.SignIn("inviter");
+    Review(inviter).Ok();
+    const std::string review = client.OperatorRead("Private/Reviews/moonmine").as_object().begin()->key();
+    const std::string hash =
+        client.Get("/v1/storage/AppData%2Fmarket_skins_dictionary.json?alt=media").Ok().Object().begin()->key();
+    const auto likes = [&] { return client.OperatorRead("Private/Reviews/moonmine/" + review + "/likes"); };
+    const auto granted = [](const json::object& answer) { return !answer.contains("error"); };
+    const auto robux = [](TestUser user) {
+        user.edition = AppVariant::Roblox;
+        return user;
+    };
+
+    const std::pair<const char*, std::function<bool(TestUser&)>> grants[] = {
+        {"TESTCODE", [&](TestUser& user) { return granted(Redeem(user, "TESTCODE")); }},
+        {"WELCOME", [&](TestUser& user) { return granted(Redeem(user, "WELCOME")); }},
+        {"FIRST100", [&](TestUser& user) { return granted(Redeem(user, "FIRST100")); }},
+        {"invite", [&](TestUser& user) { return Invite(inviter, user) == 200; }},
+        {"desktop code",
+         [&](TestUser& user) {
+             const int before = user.Data().coins;
+             client.Post("/sandbox/desktop/codes", {{"code", user.Call("createDesktopCode").at("code")}}).Ok();
+             return user.Data().coins > before;
+         }},
+        {"Robux",
+         [&](TestUser& user) {
+             return granted(robux(user).Call("purchaseRobux", {{"amount", 10}, {"price", 120}}));
+         }},
+        {"gift card",
+         [&](TestUser& user) {
+             const json::object card{{"serviceName", "Roblox"}, {"hash", "robux-100"}, {"price", 1150}};
+             return granted(robux(user).Call("purchaseGiftcard", card));
+         }},
+        {"skin",
+         [&](TestUser& user) {
+             client.OperatorWrite("Market/SearchMetadata/" + hash, "0.64");
+             return granted(user.Call("purchaseMarketItem", {{"itemHash", hash}, {"price", 100}, {"tradeLockTs", 0}}));
+         }},
+        {"like",
+         [&](TestUser& user) {
+             const json::value before = likes();
+             user.Call("voteReview", {{"groupName", "moonmine"}, {"reviewId", review}, {"vote", 1}});
+             return likes() != before;
+         }},
+    };
+    const auto expect = [&](TestUser user, bool expected, const char* who) {
+        client.GiveCoins(user, 2000);
+        for (const auto& [name, take] : grants) EXPECT_EQ(take(user), expected) << name << " for " << who;
+    };
+
+    TestUser ann = client.SignIn("ann");
+    client.Post("/v1/auth/link", client.Credential("ann", "facebook.com"), Bearer(ann.idToken)).Ok();
+    expect(ann, true, "the first account");
+    ann.Call("removeAccount");
+
+    TestUser again = client.SignIn("ann", "facebook.com");  // the credential that the account linked last
+    EXPECT_EQ(Invite(again, inviter), 409) << "who invited the account is not invited back";
+    expect(again, false, "the same person again");
+    expect(client.SignIn("bob"), true, "another person");
+
+    EXPECT_EQ(inviter.Data().referralInfo->users, 2);
+    EXPECT_EQ(client.OperatorRead("Private/PromoCodeUses/FIRST100"), 2);
+    EXPECT_EQ(likes(), 2);
+
+    // Nor is one who was not invited, but invited a friend, invited back by that friend.
+    TestUser cat = client.SignIn("cat");
+    EXPECT_EQ(Invite(cat, client.SignIn("fred")), 200);
+    cat.Call("removeAccount");
+    EXPECT_EQ(Invite(client.SignIn("fred"), client.SignIn("cat")), 409);
+}
+
+TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
+    const auto kept = [&] {
+        return server.GetBackend().Read(
+            [](TreeReader& tree) { return tree.Children(Path("System/RemovedCredentials")); });
+    };
+    TestUser ann = client.SignIn("ann");
+    const auto face = R"({"displayName": "Ann Hollow", "email": "ann.hollow@example.com"})";
+    ann.Send("PUT", "/v1/db/" + ann.Node("userManaged"), face).Ok();
+    Redeem(ann, "TESTCODE");
+    ann.Call("removeAccount");
+
+    TestUser guest = client.Guest();
+    client.Post("/sandbox/desktop/codes", {{"code", guest.Call("createDesktopCode").at("code")}}).Ok();
+    guest.Call("removeAccount");
+
+    ASSERT_EQ(kept().size(), 1u);
+    const std::string text = JsonText(ToJson(kept()));
+    for (const std::string& personal : {ann.uid, std::string("Hollow"), std::string("example.com"),
+                                        std::string("127.0.0.1"), std::string("google")}) {
+        EXPECT_THAT(text, Not(HasSubstr(personal)));
+    }
+
+    TestUser linked = client.Guest();
+    client.Post("/v1/auth/link", client.Credential("ann"), Bearer(linked.idToken)).Ok();
+    EXPECT_EQ(Redeem(linked, "TESTCODE"), Refused("PROMO_CODES_ALREADY_CLAIMED"));
+    EXPECT_TRUE(kept().empty()) << "the account holds it now";
 }
 
 TEST_F(Community, TheReferralShareIsWorkedOutByTheServer) {

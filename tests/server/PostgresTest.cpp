@@ -76,6 +76,23 @@ TEST_F(Postgres, APostbackAndItsClaimSentToBothProcessesPayOnce) {
     EXPECT_EQ(user.Data().coins, 7);
 }
 
+TEST_F(Postgres, SignInsOnBothProcessesAfterARemovalMakeOneAccountThatMeetsWhatTheRemovalKept) {
+    TestUser removed = client.SignIn("ann");
+    removed.Call("claimPromoCode", {{"code", "TESTCODE"}});
+    removed.Call("removeAccount");
+
+    std::atomic<int> turn = 0;
+    const auto users = AtOnce(8, [&] { return TestClient(turn++ % 2 ? server : *other).SignIn("ann"); });
+    for (const TestUser& user : users) EXPECT_EQ(user.uid, users.front().uid);
+    const auto claims = AtOnce(8, [&] {
+        const int mine = turn++;
+        TestUser user = users[mine % users.size()];
+        return (mine % 2 ? user : AtOther(user)).Call("claimPromoCode", {{"code", "TESTCODE"}});
+    });
+    EXPECT_THAT(claims, testing::Each(json::object{{"error", "PROMO_CODES_ALREADY_CLAIMED"}}));
+    EXPECT_EQ(client.OperatorRead("Private/PromoCodeUses/TESTCODE"), 1);
+}
+
 TEST_F(Postgres, SpendingFromBothProcessesAtOnceNeverGoesBelowZeroAndKeepsToTheLedger) {
     TestUser rich = client.Guest();
     TestUser poor = client.Guest();

@@ -141,7 +141,16 @@ TEST_P(Tour, ProfileAndPayouts) {
 }
 
 TEST_P(Tour, SettingsAndAccountRemoval) {
+    const auto redeem = [this] {
+        Tap("CoinsButton");
+        Tap("PromoCodesTile");
+        Type("PromoCodePopup/CodeInput", "testcode");
+        Tap("RedeemButton");
+    };
     SignInWithGoogle();
+    redeem();
+    WaitUntil([] { return !PopupSwitch::IsAnyOpened(); });
+    EXPECT_EQ(ServerData().coins, 100);
     if (!IsRobux()) {
         EditUser([](UserNode::Data& data) { data.tradeURL = kTradeLink; });
         GivePrize(Server(), Uid(), DemoSkin());
@@ -164,6 +173,7 @@ TEST_P(Tour, SettingsAndAccountRemoval) {
     Shot("settings-russian");
     Tap(device.language);
 
+    const auto removed = Uid();
     Tap("RemoveAccountButton");
     Shot("remove-account");
     Tap("RemoveButton");
@@ -171,4 +181,12 @@ TEST_P(Tour, SettingsAndAccountRemoval) {
     Tap("InfoPopup/Button2");
     Item("GuestButton");
     EXPECT_EQ(Uid(), "");
+
+    // The same person again: a new account, to which the code that the removed one claimed is no new code.
+    SignInWithGoogle();
+    EXPECT_NE(Uid(), removed);
+    redeem();
+    WaitUntil([] { return Toast() == Translator::Translate(TTag::PROMO_CODES_ALREADY_CLAIMED); });
+    Shot("remove-account-signed-in-again");
+    EXPECT_EQ(ServerData().coins, 0);
 }
