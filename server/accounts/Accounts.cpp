@@ -69,6 +69,13 @@ void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity)
     tx.Set(AccountPath(uid), account);
 }
 
+void BackdateAccount(Transaction& tx, const QString& uid, int createdAt) {
+    Account account = GetAccount(tx, uid);
+    if (createdAt >= account.createdAt) return;
+    account.createdAt = createdAt;
+    tx.Set(AccountPath(uid), account);
+}
+
 void RemoveAccount(Transaction& tx, const QString& uid) {
     const Account account = GetAccount(tx, uid);
     for (const QString& key : account.credentials) tx.Remove(CredentialPath(key));

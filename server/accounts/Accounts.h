@@ -31,6 +31,8 @@ QString CreateAccount(Transaction& tx);
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity);
 /// A 409 with code 10 when another account holds the identity. Linking it again only refreshes its name and picture.
 void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity);
+/// Makes the account count as made at `createdAt` when that is earlier.
+void BackdateAccount(Transaction& tx, const QString& uid, int createdAt);
 
 /// Deletes the account, its credentials and "Users/{uid}", and ends its tokens and live connections. The ledger keeps
 /// its entries. What features hold about the user elsewhere is theirs to remove.

@@ -27,13 +27,9 @@ struct Kept {
     bool desktopCodeRewarded = false;
     OrderedMap<int> purchases;    // shop key to the time of the last purchase, while its pause may still run
     OrderedMap<int> reviewVotes;  // by review id
-
-    bool IsEmpty() const {
-        return promoCodes.isEmpty() && referrer.isEmpty() && friends.isEmpty() && !desktopCodeRewarded &&
-               purchases.empty() && reviewVotes.empty();
-    }
+    int since = 0;                // when the person's first account was made: a later one is no newer
 };
-BOOST_DESCRIBE_STRUCT(Kept, (), (promoCodes, referrer, friends, desktopCodeRewarded, purchases, reviewVotes))
+BOOST_DESCRIBE_STRUCT(Kept, (), (promoCodes, referrer, friends, desktopCodeRewarded, purchases, reviewVotes, since))
 
 Path KeptPath(const QString& credential) {
     return Path("System/RemovedCredentials") / credential;
@@ -63,7 +59,8 @@ Kept KeptOf(Call& call) {
               .referrer = user.referrer,
               .friends = ChildNames(call.tx, FriendsOf(call.caller.uid)),
               .desktopCodeRewarded = user.desktopCodeRedeemRewardClaimed > 0,
-              .reviewVotes = user.reviewVotes};
+              .reviewVotes = user.reviewVotes,
+              .since = GetAccount(call.tx, call.caller.uid).createdAt};
     const int pausedSince = call.tx.Now() - LongestPurchasePause(call.backend);
     for (const auto& [key, time] : user.purchases) {
         if (time > pausedSince) kept.purchases[key] = time;
@@ -91,6 +88,8 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
     for (const auto& [review, vote] : kept.reviewVotes) {
         if (!user.reviewVotes.contains(review)) user.reviewVotes[review] = vote;
     }
+    // Invites and the codes for new users count an account's age: a person who comes back is not new.
+    if (kept.since > 0) BackdateAccount(tx, uid, kept.since);
 }
 
 /// Takes the user's tickets, and their name and picture from the raffles that show them: as the latest participant of a
@@ -116,9 +115,8 @@ void ForgetRaffles(Transaction& tx, const QString& uid) {
 json::object RemoveOwnAccount(Call& call) {
     const QString& uid = call.caller.uid;
     // A guest has no credential, and so keeps nothing: a new guest is a stranger, as one on another phone would be.
-    if (const Kept kept = KeptOf(call); !kept.IsEmpty()) {
-        for (const QString& credential : GetAccount(call.tx, uid).credentials) call.tx.Set(KeptPath(credential), kept);
-    }
+    const Kept kept = KeptOf(call);
+    for (const QString& credential : GetAccount(call.tx, uid).credentials) call.tx.Set(KeptPath(credential), kept);
 
     // A feature that keeps anything about a user outside "Users/{uid}" adds its line here.
     for (const char* collection : kCollectionsByUser) call.tx.Remove(Path("Private") / collection / uid);

@@ -206,6 +206,12 @@ TEST_F(Community, ARemovedAccountThatSignsInAgainTakesNoOnceOnlyGrantAgain) {
     EXPECT_EQ(Invite(cat, client.SignIn("fred")), 200);
     cat.Call("removeAccount");
     EXPECT_EQ(Invite(client.SignIn("fred"), client.SignIn("cat")), 409);
+
+    // Nor is one who came long ago new again, to be invited for the first time.
+    TestUser dan = client.SignIn("dan");
+    server.Advance(std::chrono::days(4));
+    dan.Call("removeAccount");
+    EXPECT_EQ(Invite(client.SignIn("erin"), client.SignIn("dan")), 409);
 }
 
 TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
