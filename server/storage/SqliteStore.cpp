@@ -73,10 +73,11 @@ void Migrate(sqlite::Connection& db) {
     });
 }
 
-/// The writer's index of the remembered answers, and what the open transaction did to it.
+/// The writer's indexes of the remembered answers, by user and key and by user, and what the open transaction did to
+/// them.
 ///
 /// It keeps one promise: when a row for a user and key exists, committed or written earlier in the open transaction,
-/// the index holds its id under their hash. A candidate that points at no such row costs a read and is passed over,
+/// the indexes hold its id under their hashes. A candidate that points at no such row costs a read and is passed over,
 /// so the index may hold too much but never too little. Hence a new row is added at once, since a later call of the
 /// same transaction must find it, while a removal waits for the commit: until then a rollback may bring the row back.
 /// What a savepoint added is taken out again when it is rolled back, since its rows are then gone; after a failed batch
@@ -85,17 +86,24 @@ class AnswerChanges {
 public:
     void Load(sqlite::Connection& db) {
         auto rows = db.Query("SELECT id, uid, key FROM answers");
-        while (rows.Next()) m_Index.Add(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+        while (rows.Next())
+            Add({AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
+                 rows.Integer(0)});
     }
 
     AnswerIndex::Candidates Find(uint64_t hash) const { return m_Index.Find(hash); }
-    void Added(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, m_Index.Add(hash, id) ? kNew : kKnown}); }
-    void Removed(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, kRemoved}); }
+    UserAnswerIds::Ids FindOfUser(uint64_t user) const { return m_ByUser.Find(user); }
+    void Added(uint64_t hash, uint64_t user, int64_t id) {
+        const Change change{hash, user, id, kNew};
+        m_Log.push_back(change);
+        if (!Add(change)) m_Log.back().kind = kKnown;
+    }
+    void Removed(uint64_t hash, uint64_t user, int64_t id) { m_Log.push_back({hash, user, id, kRemoved}); }
 
     void BeginSavepoint() { m_Savepoints.push_back(m_Log.size()); }
     void RolledBackToSavepoint() {
         for (size_t at = m_Savepoints.back(); at < m_Log.size(); ++at) {
-            if (m_Log[at].kind == kNew) m_Index.Remove(m_Log[at].hash, m_Log[at].id);
+            if (m_Log[at].kind == kNew) Remove(m_Log[at]);
         }
         m_Log.resize(m_Savepoints.back());
     }
@@ -108,9 +116,7 @@ public:
             const auto again = [&](const Change& later) {
                 return later.kind != kRemoved && later.hash == change.hash && later.id == change.id;
             };
-            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) {
-                m_Index.Remove(change.hash, change.id);
-            }
+            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) Remove(change);
         }
         Ended();
     }
@@ -122,12 +128,25 @@ public:
 private:
     enum Kind : uint8_t { kNew, kKnown, kRemoved };
     struct Change {
-        uint64_t hash;
+        uint64_t hash;  // of user and key
+        uint64_t user;
         int64_t id;
         Kind kind;
     };
 
+    /// Answers false when the row was known already.
+    bool Add(const Change& change) {
+        if (!m_Index.Add(change.hash, change.id)) return false;
+        m_ByUser.Add(change.user, change.id);
+        return true;
+    }
+    void Remove(const Change& change) {
+        m_Index.Remove(change.hash, change.id);
+        m_ByUser.Remove(change.user, change.id);
+    }
+
     AnswerIndex m_Index;
+    UserAnswerIds m_ByUser;
     std::vector<Change> m_Log;
     std::vector<size_t> m_Savepoints;  // where each open one begins in the log
 };
@@ -224,13 +243,16 @@ public:
         }
         m_Db.Run("INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?)", uid, key,
                  expiresAt, call.fingerprint, call.answer);
-        m_Answers->Added(hash, m_Db.LastInsertedRow());
+        m_Answers->Added(hash, UserAnswerIds::HashOf(uid), m_Db.LastInsertedRow());
     }
 
-    /// Rare, and it reads the whole table: the rows are in the order they were written.
+    /// The rows are in the order they were written, so the user's are found through the index by user.
     void EraseAnswers(const std::string& uid) override {
-        auto rows = m_Db.Query("DELETE FROM answers WHERE uid = ? RETURNING id, key", uid);
-        while (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(1)), rows.Integer(0));
+        const uint64_t user = UserAnswerIds::HashOf(uid);
+        for (const int64_t id : m_Answers->FindOfUser(user)) {
+            auto rows = m_Db.Query("DELETE FROM answers WHERE id = ? AND uid = ? RETURNING key", id, uid);
+            if (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(0)), user, id);
+        }
     }
 
     int EraseExpiredAnswers(int64_t now, int limit) override {
@@ -240,8 +262,10 @@ public:
             "RETURNING id, uid, key",
             now, limit);
         int erased = 0;
-        for (; rows.Next(); ++erased)
-            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+        for (; rows.Next(); ++erased) {
+            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
+                               rows.Integer(0));
+        }
         return erased;
     }
 

@@ -11,6 +11,8 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int64_t kMiB = 1 << 20;
 
 /// Until the write-ahead log is copied into it, the database file stays as small as it was.
@@ -212,6 +214,28 @@ TEST_F(Answers, AStoreWritesOnlyOnceTheOneBeforeItHasClosedAndThenKnowsItsAnswer
     });
     // Reading needs no lock.
     OpenSqliteStore(file)->Read([](StoreReader& reader) { EXPECT_EQ(reader.Revision(), 0); });
+}
+
+// The table is in the order the answers came, so a user's are spread among all the others.
+TEST_F(Answers, RemovingAUserTakesOnlyTheirsAndReadsNoOthers) {
+    Put("u1", "a", settled);
+    store.reset();
+    sqlite::Connection(file).Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+        "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) "
+        "SELECT printf('other%023d', i % 1000), printf('%043d', i), 1000, 'g', '{}' FROM n");
+    store = OpenSqliteStore(file);
+    Put("u1", "b", pending);
+
+    const auto start = std::chrono::steady_clock::now();
+    store->Write([&](StoreWriter& writer) {
+        writer.PutAnswer("u1", "c", other, 1000);
+        writer.EraseAnswers("u1");
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20ms) << "with a million answers of others kept";
+    for (const char* key : {"a", "b", "c"}) EXPECT_EQ(Find("u1", key), std::nullopt) << key;
+    EXPECT_EQ(Find("other00000000000000000000007", "0000000000000000000000000000000000000000007"), other);
+    EXPECT_EQ(Rows(), 1'000'000);
 }
 
 }  // namespace
