@@ -431,11 +431,19 @@ public:
         if (m_Descriptor >= 0) close(m_Descriptor);
     }
 
-    /// Answers false while another process holds it.
-    bool Take() {
-        if (m_Descriptor < 0) m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    /// Waits while another process holds it, as one that is stopping does, and throws when it still does after `wait`.
+    void Take(std::chrono::milliseconds wait) {
+        m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_Descriptor < 0) throw StoreError(m_File.string() + ": " + std::strerror(errno));
-        return flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) throw StoreError(m_File.string() + ": " + std::strerror(errno));
+            if (std::chrono::steady_clock::now() >= until) {
+                throw StoreError("Another process writes to this database, and has not stopped within " +
+                                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) + " s");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
 private:
@@ -443,39 +451,48 @@ private:
     int m_Descriptor = -1;
 };
 
-class SqliteStore final : public Store {
+/// The connections that read, each in a transaction of its own.
+class Readers {
 public:
-    explicit SqliteStore(const std::filesystem::path& file)
-        : m_Lock(file), m_Writer(file), m_Readers([file] {
+    explicit Readers(const std::filesystem::path& file)
+        : m_Pool([file] {
               auto reader = std::make_unique<sqlite::Connection>(file);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
               return reader;
-          }) {
+          }) {}
+
+    void Read(const std::function<void(StoreReader&)>& read) {
+        const std::shared_ptr<sqlite::Connection> db = m_Pool.Borrow();
+        Session session(*db);
+        db->InTransaction("BEGIN", [&] { read(session); });
+    }
+
+private:
+    ConnectionPool<sqlite::Connection> m_Pool;
+};
+
+class SqliteStore final : public Store {
+public:
+    /// It first takes the writer's lock, and only then changes the schema and reads which answers there are, so that
+    /// it knows of all that another process wrote before it let go.
+    SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+        : m_Lock(file), m_Writer(file), m_Readers(file) {
+        m_Lock.Take(lockWait);
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
             "PRAGMA cache_size = -262144");
         Migrate(m_Writer);
+        m_Answers.Load(m_Writer);
         m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
         m_Checkpointer = std::make_unique<Checkpointer>(file);
         m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
     }
 
-    void Read(const std::function<void(StoreReader&)>& read) override {
-        const std::shared_ptr<sqlite::Connection> db = m_Readers.Borrow();
-        Session session(*db);
-        db->InTransaction("BEGIN", [&] { read(session); });
-    }
+    void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
 
-    /// The first write takes the writer's lock, and only then reads which answers there are, so that it knows of all
-    /// that another process wrote before it let go. Until then, as while an earlier server is still stopping, it fails.
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
         if (m_Flusher->HasFailed()) throw StoreError(LogFlusher::kFailed);
-        if (!m_Writing) {
-            if (!m_Lock.Take()) throw StoreError("Another process writes to this database");
-            m_Answers.Load(m_Writer);
-            m_Writing = true;
-        }
         Session session(m_Writer, &m_Answers);
         int64_t revision = 0;
         try {
@@ -496,18 +513,36 @@ public:
 
 private:
     WriterLock m_Lock;
-    bool m_Writing = false;
     sqlite::Connection m_Writer;
     AnswerChanges m_Answers;
-    ConnectionPool<sqlite::Connection> m_Readers;
+    Readers m_Readers;
     std::unique_ptr<LogFlusher> m_Flusher;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };
 
+/// For a process that only reads, such as an audit beside a running server: it takes no lock and changes nothing, not
+/// even the schema.
+class SqliteReader final : public Store {
+public:
+    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file) {}
+
+    void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
+    int64_t Write(const std::function<void(StoreWriter&)>&) override {
+        throw std::logic_error("This store was opened to read");
+    }
+
+private:
+    Readers m_Readers;
+};
+
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
-    return std::make_unique<SqliteStore>(file);
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
+    return std::make_unique<SqliteStore>(file, lockWait);
+}
+
+std::unique_ptr<Store> OpenSqliteStoreToRead(const std::filesystem::path& file) {
+    return std::make_unique<SqliteReader>(file);
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
 
@@ -57,6 +58,19 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     ServerProcess failing(audit);
     EXPECT_EQ(failing.AwaitExit(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr(user.uid));
+}
+
+// As when a supervisor starts a server again while the one before it is still stopping.
+TEST_F(Program, ASecondServerOnTheSameDataWaitsForTheFirstToStop) {
+    ServerProcess first(serve);
+    first.AwaitPort();
+    ServerProcess second(serve);
+    std::this_thread::sleep_for(500ms);
+    first.Terminate();
+    EXPECT_EQ(first.AwaitExit(), 0);
+    const uint16_t port = second.AwaitPort();
+    ASSERT_NE(port, 0) << second.Output();
+    EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
 }
 
 }  // namespace
