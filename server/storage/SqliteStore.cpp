@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -316,6 +317,18 @@ private:
     bool m_Advanced = false;
 };
 
+/// Copies what the write-ahead log holds into the database, as far as readers allow, and answers the log's length in
+/// pages; or nothing when that failed, as when the database file cannot grow, which it says. The log then keeps all
+/// that it held, and goes on growing.
+std::optional<int> CopyLog(sqlite::Connection& db) {
+    try {
+        return db.Checkpoint();
+    } catch (const StoreError& error) {
+        Log(std::string("A checkpoint failed: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
 /// Only a checkpoint that reaches the end of the log lets the next transaction start it again from the beginning, and
 /// the log grows while this thread copies: so the writer copies the rest, which is short, between its transactions.
@@ -331,19 +344,22 @@ public:
         m_Thread.join();
     }
 
-    /// Takes the length of the log after a commit, on the writer's thread.
-    void Committed(sqlite::Connection& writer, int pages) {
+    /// Takes the length of the log after a commit, on the writer's thread, and answers whether the writer is to copy
+    /// the rest before its next transaction: not in the commit, since a failure there would fail a commit that was
+    /// made.
+    bool Committed(int pages) {
         const std::lock_guard lock(m_Mutex);
         if (pages < kPagesBeforeCopying) {
             // Once all of it was copied, the log starts again from the beginning.
             if (m_State == State::Copied) m_State = State::Idle;
         } else if (m_State == State::Copied || pages >= kPagesThatTheWriterCopies) {
             m_State = State::Idle;
-            writer.Checkpoint();
+            return true;
         } else if (m_State == State::Idle) {
             m_State = State::Due;
             m_Wake.notify_one();
         }
+        return false;
     }
 
 private:
@@ -358,13 +374,11 @@ private:
         std::unique_lock lock(m_Mutex);
         while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due; })) {
             lock.unlock();
-            try {
-                // What was committed during a pass is copied by the next, until little is left for the writer.
-                for (int length = m_Db.Checkpoint(), grown = 0; !stop.stop_requested(); length += grown) {
-                    if ((grown = m_Db.Checkpoint() - length) < kPagesLeftToTheWriter) break;
-                }
-            } catch (const StoreError& error) {
-                Log(std::string("A checkpoint failed: ") + error.what());
+            // What was committed during a pass is copied by the next, until little is left for the writer.
+            for (std::optional<int> length = CopyLog(m_Db); length && !stop.stop_requested();) {
+                const std::optional<int> next = CopyLog(m_Db);
+                if (!next || *next - *length < kPagesLeftToTheWriter) break;
+                length = next;
             }
             lock.lock();
             if (m_State == State::Due) m_State = State::Copied;
@@ -486,13 +500,14 @@ public:
         m_Answers.Load(m_Writer);
         m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
         m_Checkpointer = std::make_unique<Checkpointer>(file);
-        m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
+        m_Writer.OnCommit([this](int pages) { m_CopyingDue = m_Checkpointer->Committed(pages) || m_CopyingDue; });
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
 
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
         if (m_Flusher->HasFailed()) throw StoreError(LogFlusher::kFailed);
+        if (std::exchange(m_CopyingDue, false)) CopyLog(m_Writer);
         Session session(m_Writer, &m_Answers);
         int64_t revision = 0;
         try {
@@ -514,6 +529,7 @@ public:
 private:
     WriterLock m_Lock;
     sqlite::Connection m_Writer;
+    bool m_CopyingDue = false;
     AnswerChanges m_Answers;
     Readers m_Readers;
     std::unique_ptr<LogFlusher> m_Flusher;
