@@ -17,10 +17,17 @@ constexpr auto kMultiplyOfferLifetime = 24h;
 
 using MultiplyOffer = UserNode::Data::MultiplyOffer;
 
-/// Where the offer was kept before it moved into the user's record, which an opening changes anyway. One left there is
-/// still taken while it is the last opening's, until the store prunes it a day after it was made.
+/// Where the offer was kept before it moved into the user's record, which an opening changes anyway. One left there
+/// belongs to the last opening, which an earlier server made, since every opening since removes it; it lasts a day
+/// from that opening, until the store prunes it.
 Path EarlierOfferOf(const Call& call) {
     return Path("Private/MultiplyOffers") / call.caller.uid;
+}
+
+int LastOpeningTime(const UserNode::Data& user) {
+    int last = 0;
+    for (const auto& stat : user.openingStats) last = std::max(last, stat.timestamp);
+    return last;
 }
 
 std::optional<MultiplyOffer> TakeOffer(Call& call) {
@@ -30,9 +37,10 @@ std::optional<MultiplyOffer> TakeOffer(Call& call) {
     const auto earlier = call.tx.Find<MultiplyOffer>(EarlierOfferOf(call));
     if (!earlier) return std::nullopt;
     call.tx.Remove(EarlierOfferOf(call));
-    const bool isTheLast =
-        BookedReward{earlier->reward.type, earlier->reward.amount}.Text() == call.User().lastCaseReward;
-    return isTheLast ? earlier : std::nullopt;
+    const UserNode::Data& user = call.User();
+    const int expiresAt = LastOpeningTime(user) + int(std::chrono::seconds(kMultiplyOfferLifetime).count());
+    const bool isTheLast = BookedReward{earlier->reward.type, earlier->reward.amount}.Text() == user.lastCaseReward;
+    return isTheLast && expiresAt > call.tx.Now() ? earlier : std::nullopt;
 }
 
 /// The entry of that case in one of the content's lists.
@@ -96,6 +104,7 @@ json::object OpenCase(Call& call) {
     CountOpening(call.User(), logic.caseID, forRewarded, call.tx.Now());
     call.User().lastCaseReward = BookedReward{reward.type, reward.amount}.Text();
     call.User().multiplyOffer.reset();
+    if (call.tx.Exists(EarlierOfferOf(call))) call.tx.Remove(EarlierOfferOf(call));
     if (CanBeMultiplied(reward)) {
         const int expiresAt = call.tx.Now() + int(std::chrono::seconds(kMultiplyOfferLifetime).count());
         call.User().multiplyOffer =

@@ -134,6 +134,8 @@ void LiveHub::Forget(LiveSocket* socket) {
 
 void LiveHub::Publish(Commit commit) {
     m_Thread.Post([this, commit = std::move(commit)] {
+        // A node read at this revision is shown before its changes go out, which it holds already.
+        m_Watches.Published(commit.revision);
         for (const Effects& effects : commit.transactions) {
             for (const Change& change : effects.changes) EndTokenOf(change, commit.revision);
             m_Watches.Publish(commit.revision, effects.changes);
@@ -146,10 +148,15 @@ void LiveHub::Publish(Commit commit) {
     });
 }
 
-void LiveHub::DisconnectAll() {
-    m_Thread.Post([this] {
+void LiveHub::PublishedUpTo(int64_t revision) {
+    m_Thread.Post([this, revision] { m_Watches.Published(revision); });
+}
+
+void LiveHub::DisconnectAll(int64_t revision) {
+    m_Thread.Post([this, revision] {
         for (const auto& [socket, client] : m_Clients) socket->Close();
         m_Watches.ForgetCopies();
+        m_Watches.Published(revision);
     });
 }
 

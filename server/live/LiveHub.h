@@ -19,9 +19,12 @@ public:
     void Received(LiveSocketPtr socket, std::string message) override;
     void Closed(LiveSocketPtr socket) override;
 
+    /// A commit once it is durable, in the order of their revisions.
     void Publish(Commit commit);
-    /// For when commits were missed: the clients connect again, and hear what is there now.
-    void DisconnectAll();
+    /// Counts the commits up to `revision` as published: those that were there at the start.
+    void PublishedUpTo(int64_t revision);
+    /// For when the commits up to `revision` were missed: the clients connect again, and hear what is there now.
+    void DisconnectAll(int64_t revision);
     void Stop() { m_Thread.Stop(); }
 
 private:

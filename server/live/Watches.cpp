@@ -21,7 +21,7 @@ void Watches::Add(const Path& path, Listener listener, EventKind kind, std::func
     watch->listeners[listener] = kind;
 
     if (!watch->mirror && !watch->loading) return Load(watch, std::move(done));
-    if (watch->mirror) Greet(*watch, listener, kind);
+    if (IsShown(*watch)) Greet(*watch, listener, kind);
     done();
 }
 
@@ -49,7 +49,7 @@ void Watches::Load(std::shared_ptr<Watch> watch, std::function<void()> done) {
         m_Thread.Post([this, watch, done, revision, documents = std::move(documents)]() mutable {
             watch->loading = false;
             if (documents) {
-                Begin(*watch, revision, std::move(*documents));
+                Begin(watch, revision, std::move(*documents));
             } else {
                 // Their clients reconnect and listen again.
                 for (const auto& [listener, kind] : watch->listeners) listener.socket->Close();
@@ -59,11 +59,21 @@ void Watches::Load(std::shared_ptr<Watch> watch, std::function<void()> done) {
     });
 }
 
-void Watches::Begin(Watch& watch, int64_t revision, Documents documents) {
-    watch.mirror.emplace(watch.path, std::move(documents));
-    watch.readAtRevision = revision;
+void Watches::Begin(const std::shared_ptr<Watch>& watch, int64_t revision, Documents documents) {
+    watch->mirror.emplace(watch->path, std::move(documents));
+    watch->readAtRevision = revision;
+    if (!IsShown(*watch)) {
+        // Those that it missed were published, so it holds them already.
+        watch->missed.clear();
+        m_Unshown.emplace(revision, watch);
+        return;
+    }
+    GreetAll(*watch);
+    for (auto& [later, changes] : std::exchange(watch->missed, {})) Apply(*watch, later, std::move(changes));
+}
+
+void Watches::GreetAll(Watch& watch) {
     for (const auto& [listener, kind] : watch.listeners) Greet(watch, listener, kind);
-    for (auto& [later, changes] : std::exchange(watch.missed, {})) Apply(watch, later, std::move(changes));
 }
 
 void Watches::Greet(const Watch& watch, Listener listener, EventKind kind) {
@@ -87,6 +97,13 @@ void Watches::Publish(int64_t revision, const std::vector<Change>& changes) {
         }
     }
     for (auto& [watch, relevant] : affected) Apply(*watch, revision, std::move(relevant));
+}
+
+void Watches::Published(int64_t revision) {
+    m_Published = std::max(m_Published, revision);
+    for (auto it = m_Unshown.begin(); it != m_Unshown.end() && it->first <= m_Published; it = m_Unshown.erase(it)) {
+        if (const std::shared_ptr<Watch> watch = it->second.lock()) GreetAll(*watch);
+    }
 }
 
 void Watches::ForgetCopies() {

@@ -25,12 +25,16 @@ public:
     Watches(Store& store, TaskPool& workers, TaskPool& thread, Send send)
         : m_Store(store), m_Workers(workers), m_Thread(thread), m_Send(std::move(send)) {}
 
-    /// Tells the listener what is there, then that it is ready. `done` runs once the store has been read for it.
+    /// Tells the listener what is there, then that it is ready, once every commit that it is told of is durable. `done`
+    /// runs once the store has been read for it.
     void Add(const Path& path, Listener listener, EventKind kind, std::function<void()> done);
     void Remove(const Path& path, Listener listener);
 
     /// Passes on the changes of one transaction.
     void Publish(int64_t revision, const std::vector<Change>& changes);
+    /// Every commit up to `revision` is durable and has been published, or need not be. A store may show a commit
+    /// before it is durable, so a node read at a later revision is shown only once this has reached it.
+    void Published(int64_t revision);
     /// The next listener of a node has it read anew.
     void ForgetCopies();
 
@@ -45,7 +49,9 @@ private:
     };
 
     void Load(std::shared_ptr<Watch> watch, std::function<void()> done);
-    void Begin(Watch& watch, int64_t revision, Documents documents);
+    void Begin(const std::shared_ptr<Watch>& watch, int64_t revision, Documents documents);
+    bool IsShown(const Watch& watch) const { return watch.mirror && watch.readAtRevision <= m_Published; }
+    void GreetAll(Watch& watch);
     void Greet(const Watch& watch, Listener listener, EventKind kind);
     void Apply(Watch& watch, int64_t revision, std::vector<Change> changes);
 
@@ -54,6 +60,8 @@ private:
     TaskPool& m_Thread;
     Send m_Send;
     std::map<std::string, std::shared_ptr<Watch>, std::less<>> m_ByPath;
+    int64_t m_Published = 0;
+    std::multimap<int64_t, std::weak_ptr<Watch>> m_Unshown;  // by the revision they were read at
 };
 
 }  // namespace server

@@ -13,7 +13,7 @@ AuditReport Audit(const Settings& settings) {
                                 " and the ledger sums to " + std::to_string(sum));
     };
 
-    OpenStore(settings, IfMissing::Fail)->Read([&](StoreReader& store) {
+    OpenStoreToRead(settings)->Read([&](StoreReader& store) {
         std::map<std::string, int64_t> sums = store.LedgerSums();
         store.ForEachBelow("Users", [&](const Document& document) {
             const auto segments = SplitAtSlashes(document.path);

@@ -8,6 +8,7 @@ namespace server {
 CommitFeed::CommitFeed(Store& store, LiveHub& live) : m_Live(live) {
     const std::lock_guard lock(m_Mutex);
     store.Read([&](StoreReader& view) { m_Published = view.Revision(); });
+    m_Live.PublishedUpTo(m_Published);
     m_Journal = store.OpenJournal([this] { CatchUp(); });
 }
 
@@ -50,7 +51,7 @@ void CommitFeed::CatchUp() {
     } else {
         Log("The journal no longer reaches back to the last commit seen; live clients have to listen again");
         m_Published = tail.newest;
-        m_Live.DisconnectAll();
+        m_Live.DisconnectAll(m_Published);
     }
 }
 

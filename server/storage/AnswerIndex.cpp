@@ -1,5 +1,6 @@
 #include "server/storage/AnswerIndex.h"
 
+#include <algorithm>
 #include <bit>
 #include <functional>
 
@@ -64,6 +65,24 @@ void AnswerIndex::Grow() {
     for (const Slot& slot : old) {
         if (slot.id != 0) Add(slot.hash, slot.id);
     }
+}
+
+uint64_t UserAnswerIds::HashOf(std::string_view uid) {
+    return std::hash<std::string_view>()(uid);
+}
+
+void UserAnswerIds::Remove(uint64_t user, int64_t id) {
+    const auto found = m_Ids.find(user);
+    if (found == m_Ids.end()) return;
+    Ids& ids = found->second;
+    // Mostly the oldest go, which come first.
+    if (const auto at = std::ranges::find(ids, id); at != ids.end()) ids.erase(at);
+    if (ids.empty()) m_Ids.erase(found);
+}
+
+UserAnswerIds::Ids UserAnswerIds::Find(uint64_t user) const {
+    const auto found = m_Ids.find(user);
+    return found == m_Ids.end() ? Ids() : found->second;
 }
 
 }  // namespace server

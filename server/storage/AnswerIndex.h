@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <boost/container/small_vector.hpp>
+#include <boost/unordered/unordered_flat_map.hpp>
 
 namespace server {
 
@@ -36,6 +37,23 @@ private:
     std::vector<Slot> m_Slots;  // a power of two of them, at most three quarters taken
     int m_Shift = 64;
     size_t m_Count = 0;
+};
+
+/// The row ids of each user's remembered answers, by a hash of the user, so that removing a user reads only the rows
+/// that may be theirs. Like AnswerIndex, it may hold an id that points at no row of the user, but never lacks one.
+class UserAnswerIds {
+public:
+    using Ids = boost::container::small_vector<int64_t, 1>;
+
+    static uint64_t HashOf(std::string_view uid);
+
+    void Add(uint64_t user, int64_t id) { m_Ids[user].push_back(id); }
+    /// One of the user's entries of that id.
+    void Remove(uint64_t user, int64_t id);
+    Ids Find(uint64_t user) const;
+
+private:
+    boost::unordered_flat_map<uint64_t, Ids> m_Ids;
 };
 
 }  // namespace server

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
+#include <optional>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
@@ -73,10 +74,11 @@ void Migrate(sqlite::Connection& db) {
     });
 }
 
-/// The writer's index of the remembered answers, and what the open transaction did to it.
+/// The writer's indexes of the remembered answers, by user and key and by user, and what the open transaction did to
+/// them.
 ///
 /// It keeps one promise: when a row for a user and key exists, committed or written earlier in the open transaction,
-/// the index holds its id under their hash. A candidate that points at no such row costs a read and is passed over,
+/// the indexes hold its id under their hashes. A candidate that points at no such row costs a read and is passed over,
 /// so the index may hold too much but never too little. Hence a new row is added at once, since a later call of the
 /// same transaction must find it, while a removal waits for the commit: until then a rollback may bring the row back.
 /// What a savepoint added is taken out again when it is rolled back, since its rows are then gone; after a failed batch
@@ -85,17 +87,24 @@ class AnswerChanges {
 public:
     void Load(sqlite::Connection& db) {
         auto rows = db.Query("SELECT id, uid, key FROM answers");
-        while (rows.Next()) m_Index.Add(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+        while (rows.Next())
+            Add({AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
+                 rows.Integer(0)});
     }
 
     AnswerIndex::Candidates Find(uint64_t hash) const { return m_Index.Find(hash); }
-    void Added(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, m_Index.Add(hash, id) ? kNew : kKnown}); }
-    void Removed(uint64_t hash, int64_t id) { m_Log.push_back({hash, id, kRemoved}); }
+    UserAnswerIds::Ids FindOfUser(uint64_t user) const { return m_ByUser.Find(user); }
+    void Added(uint64_t hash, uint64_t user, int64_t id) {
+        const Change change{hash, user, id, kNew};
+        m_Log.push_back(change);
+        if (!Add(change)) m_Log.back().kind = kKnown;
+    }
+    void Removed(uint64_t hash, uint64_t user, int64_t id) { m_Log.push_back({hash, user, id, kRemoved}); }
 
     void BeginSavepoint() { m_Savepoints.push_back(m_Log.size()); }
     void RolledBackToSavepoint() {
         for (size_t at = m_Savepoints.back(); at < m_Log.size(); ++at) {
-            if (m_Log[at].kind == kNew) m_Index.Remove(m_Log[at].hash, m_Log[at].id);
+            if (m_Log[at].kind == kNew) Remove(m_Log[at]);
         }
         m_Log.resize(m_Savepoints.back());
     }
@@ -108,9 +117,7 @@ public:
             const auto again = [&](const Change& later) {
                 return later.kind != kRemoved && later.hash == change.hash && later.id == change.id;
             };
-            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) {
-                m_Index.Remove(change.hash, change.id);
-            }
+            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) Remove(change);
         }
         Ended();
     }
@@ -122,12 +129,25 @@ public:
 private:
     enum Kind : uint8_t { kNew, kKnown, kRemoved };
     struct Change {
-        uint64_t hash;
+        uint64_t hash;  // of user and key
+        uint64_t user;
         int64_t id;
         Kind kind;
     };
 
+    /// Answers false when the row was known already.
+    bool Add(const Change& change) {
+        if (!m_Index.Add(change.hash, change.id)) return false;
+        m_ByUser.Add(change.user, change.id);
+        return true;
+    }
+    void Remove(const Change& change) {
+        m_Index.Remove(change.hash, change.id);
+        m_ByUser.Remove(change.user, change.id);
+    }
+
     AnswerIndex m_Index;
+    UserAnswerIds m_ByUser;
     std::vector<Change> m_Log;
     std::vector<size_t> m_Savepoints;  // where each open one begins in the log
 };
@@ -224,13 +244,16 @@ public:
         }
         m_Db.Run("INSERT INTO answers (uid, key, expires_at, fingerprint, answer) VALUES (?, ?, ?, ?, ?)", uid, key,
                  expiresAt, call.fingerprint, call.answer);
-        m_Answers->Added(hash, m_Db.LastInsertedRow());
+        m_Answers->Added(hash, UserAnswerIds::HashOf(uid), m_Db.LastInsertedRow());
     }
 
-    /// Rare, and it reads the whole table: the rows are in the order they were written.
+    /// The rows are in the order they were written, so the user's are found through the index by user.
     void EraseAnswers(const std::string& uid) override {
-        auto rows = m_Db.Query("DELETE FROM answers WHERE uid = ? RETURNING id, key", uid);
-        while (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(1)), rows.Integer(0));
+        const uint64_t user = UserAnswerIds::HashOf(uid);
+        for (const int64_t id : m_Answers->FindOfUser(user)) {
+            auto rows = m_Db.Query("DELETE FROM answers WHERE id = ? AND uid = ? RETURNING key", id, uid);
+            if (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(0)), user, id);
+        }
     }
 
     int EraseExpiredAnswers(int64_t now, int limit) override {
@@ -240,8 +263,10 @@ public:
             "RETURNING id, uid, key",
             now, limit);
         int erased = 0;
-        for (; rows.Next(); ++erased)
-            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), rows.Integer(0));
+        for (; rows.Next(); ++erased) {
+            m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
+                               rows.Integer(0));
+        }
         return erased;
     }
 
@@ -292,6 +317,18 @@ private:
     bool m_Advanced = false;
 };
 
+/// Copies what the write-ahead log holds into the database, as far as readers allow, and answers the log's length in
+/// pages; or nothing when that failed, as when the database file cannot grow, which it says. The log then keeps all
+/// that it held, and goes on growing.
+std::optional<int> CopyLog(sqlite::Connection& db) {
+    try {
+        return db.Checkpoint();
+    } catch (const StoreError& error) {
+        Log(std::string("A checkpoint failed: ") + error.what());
+        return std::nullopt;
+    }
+}
+
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
 /// Only a checkpoint that reaches the end of the log lets the next transaction start it again from the beginning, and
 /// the log grows while this thread copies: so the writer copies the rest, which is short, between its transactions.
@@ -307,19 +344,22 @@ public:
         m_Thread.join();
     }
 
-    /// Takes the length of the log after a commit, on the writer's thread.
-    void Committed(sqlite::Connection& writer, int pages) {
+    /// Takes the length of the log after a commit, on the writer's thread, and answers whether the writer is to copy
+    /// the rest before its next transaction: not in the commit, since a failure there would fail a commit that was
+    /// made.
+    bool Committed(int pages) {
         const std::lock_guard lock(m_Mutex);
         if (pages < kPagesBeforeCopying) {
             // Once all of it was copied, the log starts again from the beginning.
             if (m_State == State::Copied) m_State = State::Idle;
         } else if (m_State == State::Copied || pages >= kPagesThatTheWriterCopies) {
             m_State = State::Idle;
-            writer.Checkpoint();
+            return true;
         } else if (m_State == State::Idle) {
             m_State = State::Due;
             m_Wake.notify_one();
         }
+        return false;
     }
 
 private:
@@ -334,13 +374,11 @@ private:
         std::unique_lock lock(m_Mutex);
         while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due; })) {
             lock.unlock();
-            try {
-                // What was committed during a pass is copied by the next, until little is left for the writer.
-                for (int length = m_Db.Checkpoint(), grown = 0; !stop.stop_requested(); length += grown) {
-                    if ((grown = m_Db.Checkpoint() - length) < kPagesLeftToTheWriter) break;
-                }
-            } catch (const StoreError& error) {
-                Log(std::string("A checkpoint failed: ") + error.what());
+            // What was committed during a pass is copied by the next, until little is left for the writer.
+            for (std::optional<int> length = CopyLog(m_Db); length && !stop.stop_requested();) {
+                const std::optional<int> next = CopyLog(m_Db);
+                if (!next || *next - *length < kPagesLeftToTheWriter) break;
+                length = next;
             }
             lock.lock();
             if (m_State == State::Due) m_State = State::Copied;
@@ -407,11 +445,19 @@ public:
         if (m_Descriptor >= 0) close(m_Descriptor);
     }
 
-    /// Answers false while another process holds it.
-    bool Take() {
-        if (m_Descriptor < 0) m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    /// Waits while another process holds it, as one that is stopping does, and throws when it still does after `wait`.
+    void Take(std::chrono::milliseconds wait) {
+        m_Descriptor = open(m_File.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
         if (m_Descriptor < 0) throw StoreError(m_File.string() + ": " + std::strerror(errno));
-        return flock(m_Descriptor, LOCK_EX | LOCK_NB) == 0;
+        const auto until = std::chrono::steady_clock::now() + wait;
+        while (flock(m_Descriptor, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR) throw StoreError(m_File.string() + ": " + std::strerror(errno));
+            if (std::chrono::steady_clock::now() >= until) {
+                throw StoreError("Another process writes to this database, and has not stopped within " +
+                                 std::to_string(std::chrono::duration_cast<std::chrono::seconds>(wait).count()) + " s");
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
 private:
@@ -419,39 +465,49 @@ private:
     int m_Descriptor = -1;
 };
 
-class SqliteStore final : public Store {
+/// The connections that read, each in a transaction of its own.
+class Readers {
 public:
-    explicit SqliteStore(const std::filesystem::path& file)
-        : m_Lock(file), m_Writer(file), m_Readers([file] {
+    explicit Readers(const std::filesystem::path& file)
+        : m_Pool([file] {
               auto reader = std::make_unique<sqlite::Connection>(file);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
               return reader;
-          }) {
-        m_Writer.RunScript(
-            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
-            "PRAGMA cache_size = -262144");
-        Migrate(m_Writer);
-        m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
-        m_Checkpointer = std::make_unique<Checkpointer>(file);
-        m_Writer.OnCommit([this](int pages) { m_Checkpointer->Committed(m_Writer, pages); });
-    }
+          }) {}
 
-    void Read(const std::function<void(StoreReader&)>& read) override {
-        const std::shared_ptr<sqlite::Connection> db = m_Readers.Borrow();
+    void Read(const std::function<void(StoreReader&)>& read) {
+        const std::shared_ptr<sqlite::Connection> db = m_Pool.Borrow();
         Session session(*db);
         db->InTransaction("BEGIN", [&] { read(session); });
     }
 
-    /// The first write takes the writer's lock, and only then reads which answers there are, so that it knows of all
-    /// that another process wrote before it let go. Until then, as while an earlier server is still stopping, it fails.
+private:
+    ConnectionPool<sqlite::Connection> m_Pool;
+};
+
+class SqliteStore final : public Store {
+public:
+    /// It first takes the writer's lock, and only then changes the schema and reads which answers there are, so that
+    /// it knows of all that another process wrote before it let go.
+    SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
+        : m_Lock(file), m_Writer(file), m_Readers(file) {
+        m_Lock.Take(lockWait);
+        m_Writer.RunScript(
+            "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
+            "PRAGMA cache_size = -262144");
+        Migrate(m_Writer);
+        m_Answers.Load(m_Writer);
+        m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
+        m_Checkpointer = std::make_unique<Checkpointer>(file);
+        m_Writer.OnCommit([this](int pages) { m_CopyingDue = m_Checkpointer->Committed(pages) || m_CopyingDue; });
+    }
+
+    void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
+
     int64_t Write(const std::function<void(StoreWriter&)>& write) override {
         if (m_Flusher->HasFailed()) throw StoreError(LogFlusher::kFailed);
-        if (!m_Writing) {
-            if (!m_Lock.Take()) throw StoreError("Another process writes to this database");
-            m_Answers.Load(m_Writer);
-            m_Writing = true;
-        }
+        if (std::exchange(m_CopyingDue, false)) CopyLog(m_Writer);
         Session session(m_Writer, &m_Answers);
         int64_t revision = 0;
         try {
@@ -472,18 +528,37 @@ public:
 
 private:
     WriterLock m_Lock;
-    bool m_Writing = false;
     sqlite::Connection m_Writer;
+    bool m_CopyingDue = false;
     AnswerChanges m_Answers;
-    ConnectionPool<sqlite::Connection> m_Readers;
+    Readers m_Readers;
     std::unique_ptr<LogFlusher> m_Flusher;
     std::unique_ptr<Checkpointer> m_Checkpointer;
 };
 
+/// For a process that only reads, such as an audit beside a running server: it takes no lock and changes nothing, not
+/// even the schema.
+class SqliteReader final : public Store {
+public:
+    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file) {}
+
+    void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
+    int64_t Write(const std::function<void(StoreWriter&)>&) override {
+        throw std::logic_error("This store was opened to read");
+    }
+
+private:
+    Readers m_Readers;
+};
+
 }  // namespace
 
-std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file) {
-    return std::make_unique<SqliteStore>(file);
+std::unique_ptr<Store> OpenSqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait) {
+    return std::make_unique<SqliteStore>(file, lockWait);
+}
+
+std::unique_ptr<Store> OpenSqliteStoreToRead(const std::filesystem::path& file) {
+    return std::make_unique<SqliteReader>(file);
 }
 
 }  // namespace server

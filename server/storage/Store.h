@@ -142,5 +142,8 @@ enum class IfMissing { Create, Fail };
 
 /// Opens the store that the settings name, and brings its schema up to date.
 std::unique_ptr<Store> OpenStore(const Settings& settings, IfMissing ifMissing);
+/// Opens an existing store to read beside the servers that write to it. An SQLite store is left as it is, schema and
+/// all.
+std::unique_ptr<Store> OpenStoreToRead(const Settings& settings);
 
 }  // namespace server

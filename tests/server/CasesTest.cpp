@@ -144,22 +144,41 @@ TEST_F(Cases, AnOfferToMultiplyLastsADay) {
     EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
 }
 
-// Offers were kept in a document of their own before.
-TEST_F(Cases, AnOfferKeptTheEarlierWayIsTakenOnlyForTheLastOpening) {
+// Offers were kept in a document of their own before, by the opening that made them.
+TEST_F(Cases, AnOfferKeptTheEarlierWayIsTakenOnlyForTheLastOpeningWithinItsDay) {
     TestUser user = UserWith(30);
-    ConfirmView(user, "CaseRewardMultiply");
-    const auto keepOffer = [&](const char* lastCaseReward) {
+    const auto keepOffer = [&](const char* lastCaseReward, int openedAt) {
         server.Write([&](Transaction& tx) {
-            const QString uid = ToQString(user.uid);
-            tx.User(uid).lastCaseReward = lastCaseReward;
-            tx.Set(Path("Private/MultiplyOffers") / uid, Json(R"({"reward": {"type": "coins", "amount": 20}})"));
+            UserNode::Data& data = tx.User(ToQString(user.uid));
+            data.lastCaseReward = lastCaseReward;
+            data.openingStats = {{.caseID = "old", .amount = 1, .timestamp = openedAt}};
+            tx.Set(Path("Private/MultiplyOffers") / ToQString(user.uid),
+                   Json(R"({"reward": {"type": "coins", "amount": 38}})"), 24h);
         });
     };
-    keepOffer("coins:40");
-    EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
-    keepOffer("coins:20");
-    server.QueueDraws({0.1});
-    EXPECT_EQ(user.Call("multiplyReward").at("lastCaseReward"), "coins:20");
+    const int now = server.Now();
+    const std::tuple<const char*, int, bool> cases[] = {
+        {"coins:40", now, false},
+        {"coins:38", now - 24 * 3600, false},
+        {"coins:38", now - 24 * 3600 + 1, true},
+    };
+    for (const auto& [lastCaseReward, openedAt, taken] : cases) {
+        keepOffer(lastCaseReward, openedAt);
+        ConfirmView(user, "CaseRewardMultiply");
+        if (taken) server.QueueDraws({0.1});
+        const json::value expected = taken ? Json(R"({"rewardMultiplier": 1.1, "lastCaseReward": "coins:38"})")
+                                           : json::value(Refused("OPTION_NOT_AVAILABLE"));
+        EXPECT_EQ(user.Call("multiplyReward"), expected) << lastCaseReward << " opened at " << openedAt - now;
+        EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
+    }
+
+    // An opening replaces it, though a multiplied reward may read as its own: 25 coins times 1.5 are 38.
+    keepOffer("coins:38", now);
+    server.QueueDraws({0.9, 0.7, 0.1});
+    Open(user, "coins");
+    for (int i = 0; i < 2; ++i) ConfirmView(user, "CaseRewardMultiply");
+    EXPECT_EQ(user.Call("multiplyReward").at("lastCaseReward"), "coins:25");
+    EXPECT_EQ(user.Data().lastCaseReward, "coins:38");
     EXPECT_EQ(user.Call("multiplyReward"), Refused("OPTION_NOT_AVAILABLE"));
 }
 

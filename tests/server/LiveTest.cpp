@@ -1,5 +1,7 @@
 #include <thread>
 
+#include "server/live/Watches.h"
+#include "server/storage/SqliteStore.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -61,6 +63,56 @@ TEST_F(Live, AListenerThatJoinsDuringWritesMissesNoneAndHearsNoneTwice) {
         const int64_t first = joiner.Listen(1, "RobuxShopConfig").at(0).at("value").as_int64();
         for (int step = 1; step <= 3; ++step) ASSERT_EQ(joiner.Next().at("value"), first + step);
     }
+}
+
+/// A connection that only collects what it is sent.
+class Collector final : public LiveSocket {
+public:
+    void Send(std::string events) override {
+        const std::lock_guard lock(m_Mutex);
+        m_Sent.push_back(std::move(events));
+    }
+    void ReadNext() override {}
+    void Close() override {}
+
+    std::vector<std::string> Sent() {
+        const std::lock_guard lock(m_Mutex);
+        return m_Sent;
+    }
+
+private:
+    std::mutex m_Mutex;
+    std::vector<std::string> m_Sent;
+};
+
+// The store shows a commit as soon as it is made, and the feed publishes it once it is durable.
+TEST(Watches, ShowANodeOnlyOnceWhatWasReadOfItIsDurable) {
+    const QTemporaryDir folder;
+    const std::unique_ptr<Store> store = OpenSqliteStore(folder.filePath("store.sqlite").toStdString());
+    const auto commit = [&](const char* path, const char* json) {
+        return store->Write([&](StoreWriter& writer) {
+            writer.Put({path, json}, std::nullopt);
+            writer.AdvanceRevision({});
+        });
+    };
+    TaskPool workers(1, "worker"), thread(1, "live");
+    Collector socket;
+    Watches watches(*store, workers, thread, [](LiveSocket& to, std::string events) { to.Send(std::move(events)); });
+    const int64_t durable = commit("Market/SearchMetadata/a", "1");
+    thread.Post([&] { watches.Published(durable); });
+    const int64_t flushing = commit("Market/SearchMetadata/b", "2");
+
+    thread.Post([&] { watches.Add("Market/SearchMetadata", {&socket, 1}, EventKind::Value, [] {}); });
+    std::this_thread::sleep_for(200ms);
+    EXPECT_THAT(socket.Sent(), IsEmpty()) << "A listener heard of a commit that was not durable";
+
+    thread.Post([&] {
+        watches.Published(flushing);
+        watches.Publish(flushing, {{"Market/SearchMetadata/b", "2"}});
+    });
+    for (int wait = 0; wait < 500 && socket.Sent().empty(); ++wait) std::this_thread::sleep_for(10ms);
+    EXPECT_THAT(socket.Sent(),
+                ElementsAre(R"({"id":1,"key":"SearchMetadata","value":{"a":1,"b":2}},{"id":1,"ready":true})"));
 }
 
 TEST_F(Live, ARepeatedAuthKeepsTheListenersBeyondTheFirstTokensEnd) {

@@ -1,3 +1,6 @@
+#include <set>
+#include <sys/resource.h>
+
 #include "server/storage/Sqlite.h"
 #include "tests/server/ServerTest.h"
 #include "tests/server/support/ServerProcess.h"
@@ -5,8 +8,23 @@
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr uintmax_t kMiB = 1 << 20;
+
+/// The process then cannot make any file longer. It ignores the signal that such a write sends.
+void LimitFileSize(pid_t process, uintmax_t bytes) {
+    rlimit limit{};
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, nullptr, &limit), 0);
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(prlimit(process, RLIMIT_FSIZE, &limit, nullptr), 0);
+}
+
+int OperatorPut(uint16_t port, const std::string& path, const json::value& value) {
+    return Fetch(port, "PUT", "/v1/db/" + path, JsonText(value), Bearer("sandbox-operator-token")).status;
+}
 
 class Program : public testing::Test {
 protected:
@@ -57,6 +75,66 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     ServerProcess failing(audit);
     EXPECT_EQ(failing.AwaitExit(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr(user.uid));
+}
+
+// As when a supervisor starts a server again while the one before it is still stopping.
+TEST_F(Program, ASecondServerOnTheSameDataWaitsForTheFirstToStop) {
+    ServerProcess first(serve);
+    first.AwaitPort();
+    ServerProcess second(serve);
+    std::this_thread::sleep_for(500ms);
+    first.Terminate();
+    EXPECT_EQ(first.AwaitExit(), 0);
+    const uint16_t port = second.AwaitPort();
+    ASSERT_NE(port, 0) << second.Output();
+    EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
+}
+
+// The log still has room while the database file has none, as when the disk fills up: copying the log into the
+// database then fails, beside commits that succeed.
+TEST_F(Program, AnswersAndTellsEveryCommitWhileItsLogCannotBeCopied) {
+    const std::filesystem::path file = data.filePath("morvint.sqlite").toStdString();
+    const auto bulk = [](int n) { return json::object{{"text", std::string(500'000, char('a' + n % 26))}}; };
+    {
+        ServerProcess first(serve);
+        const uint16_t port = first.AwaitPort();
+        for (int n = 0; n < 32; ++n) ASSERT_EQ(OperatorPut(port, "Private/Bulk/a" + std::to_string(n), bulk(n)), 200);
+        first.Terminate();
+        ASSERT_EQ(first.AwaitExit(), 0);
+    }
+    // The size at which the log is copied, and room for the commits after it; the database needs more than that.
+    constexpr uintmax_t kLogToCopy = 16384 * (4096 + 24) + 32;
+    ASSERT_GT(std::filesystem::file_size(file), 8 * kMiB);
+    ServerProcess second(serve);
+    const uint16_t port = second.AwaitPort();
+    LimitFileSize(second.Id(), kLogToCopy + 4 * kMiB);
+    for (int n = 0; std::filesystem::file_size(file.string() + "-wal") < kLogToCopy; ++n) {
+        ASSERT_EQ(OperatorPut(port, "Private/Bulk/b" + std::to_string(n), bulk(n)), 200);
+    }
+
+    TestUser user(port, Fetch(port, "POST", "/v1/auth/guest", "{}").Object());
+    LiveClient live = user.Live();
+    live.Listen(1, "LatestPayouts", "added");
+    std::set<std::string> answered;
+    for (int n = 0; n < 100; ++n) {
+        const std::string key = "z" + std::to_string(n);
+        const int status = OperatorPut(port, "LatestPayouts/" + key, json::object{{"name", "A prize"}});
+        ASSERT_THAT(status, testing::AnyOf(200, 503));
+        if (status == 200) answered.insert(key);
+        EXPECT_EQ(user.Read("LatestPayouts/" + key).is_null(), status != 200) << key << " was answered " << status;
+        std::this_thread::sleep_for(10ms);
+    }
+    std::set<std::string> heard;
+    while (heard.size() < answered.size()) {
+        const json::object event = live.Next();
+        ASSERT_FALSE(event.empty()) << "Heard only " << heard.size() << " of " << answered.size();
+        if (const std::string key(event.at("key").as_string()); key.starts_with('z')) heard.insert(key);
+    }
+    EXPECT_EQ(heard, answered);
+
+    second.Terminate();
+    EXPECT_EQ(second.AwaitExit(), 0);
+    EXPECT_THAT(second.Output(), HasSubstr("A checkpoint failed"));
 }
 
 }  // namespace

@@ -1,17 +1,44 @@
 #include <filesystem>
+#include <future>
 #include <thread>
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "server/base/Errors.h"
+#include "server/money/Audit.h"
 #include "server/storage/Sqlite.h"
 #include "server/storage/SqliteStore.h"
 
 namespace server {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr int64_t kMiB = 1 << 20;
+
+/// Each schema before kept remembered answers in its own way: as documents of the tree, then in a table ordered by user
+/// and key.
+constexpr const char* kEarlierSchemas[] = {R"(
+        DROP TABLE answers;
+        PRAGMA user_version = 1;
+        INSERT INTO documents VALUES
+            ('System/Answers/u1', 'k1', 100, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),
+            ('System/Answers/u1', 'k2', NULL, '{"fingerprint": "f2", "answer": ""}'),
+            ('System/Answers/u2', 'k1', 200, '{"fingerprint": "f3", "answer": "{}"}'),
+            ('System/Postbacks/ads', 'k1', NULL, '{}');
+    )",
+                                           R"(
+        DROP TABLE answers;
+        CREATE TABLE answers (
+            uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
+            answer TEXT NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID;
+        CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
+        PRAGMA user_version = 2;
+        INSERT INTO answers VALUES
+            ('u1', 'k1', 100, 'f1', '{"left":90}'), ('u1', 'k2', NULL, 'f2', ''), ('u2', 'k1', 200, 'f3', '{}');
+        INSERT INTO documents VALUES ('System/Postbacks/ads', 'k1', NULL, '{}');
+    )"};
 
 /// Until the write-ahead log is copied into it, the database file stays as small as it was.
 bool Grows(const std::filesystem::path& file, int64_t size) {
@@ -47,29 +74,8 @@ TEST(SqliteStore, CopiesItsLogIntoTheDatabaseWhileWritingGoesOn) {
     });
 }
 
-// Each schema before kept them in its own way: as documents of the tree, then in a table ordered by user and key.
 TEST(SqliteStore, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDate) {
-    const char* const earlier[] = {R"(
-            DROP TABLE answers;
-            PRAGMA user_version = 1;
-            INSERT INTO documents VALUES
-                ('System/Answers/u1', 'k1', 100, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),
-                ('System/Answers/u1', 'k2', NULL, '{"fingerprint": "f2", "answer": ""}'),
-                ('System/Answers/u2', 'k1', 200, '{"fingerprint": "f3", "answer": "{}"}'),
-                ('System/Postbacks/ads', 'k1', NULL, '{}');
-        )",
-                                   R"(
-            DROP TABLE answers;
-            CREATE TABLE answers (
-                uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
-                answer TEXT NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID;
-            CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
-            PRAGMA user_version = 2;
-            INSERT INTO answers VALUES
-                ('u1', 'k1', 100, 'f1', '{"left":90}'), ('u1', 'k2', NULL, 'f2', ''), ('u2', 'k1', 200, 'f3', '{}');
-            INSERT INTO documents VALUES ('System/Postbacks/ads', 'k1', NULL, '{}');
-        )"};
-    for (const char* schema : earlier) {
+    for (const char* schema : kEarlierSchemas) {
         const QTemporaryDir folder;
         const std::filesystem::path file = folder.filePath("store.sqlite").toStdString();
         OpenSqliteStore(file);
@@ -89,6 +95,18 @@ TEST(SqliteStore, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToD
             EXPECT_EQ(writer.FindAnswer("u1", "k2"), (RememberedCall{"f2", ""}));
         });
     }
+}
+
+// An audit may run beside a server, which alone brings the schema up to date.
+TEST(SqliteStore, AnAuditChangesNothingNotEvenTheSchema) {
+    const QTemporaryDir folder;
+    const std::filesystem::path file = folder.filePath("morvint.sqlite").toStdString();
+    OpenSqliteStore(file);
+    sqlite::Connection(file).RunScript(kEarlierSchemas[1]);
+    Settings settings;
+    settings.dataDir = folder.path().toStdString();
+    EXPECT_TRUE(Audit(settings).faults.empty());
+    EXPECT_EQ(sqlite::Connection(file).QueryInteger("PRAGMA user_version"), 2);
 }
 
 /// A store of remembered answers that can be opened again, and asked what it holds in one transaction each.
@@ -199,19 +217,42 @@ TEST_F(Answers, OneRemovedAndWrittenAgainInTheSameBatchIsFound) {
 }
 
 // As when a server starts while the one before it is still stopping.
-TEST_F(Answers, AStoreWritesOnlyOnceTheOneBeforeItHasClosedAndThenKnowsItsAnswers) {
-    std::unique_ptr<Store> next = OpenSqliteStore(file);
+TEST_F(Answers, AStoreOpensOnceTheOneBeforeItHasClosedAndThenKnowsItsAnswers) {
+    EXPECT_THROW(OpenSqliteStore(file, 100ms), StoreError);
+    auto next = std::async(std::launch::async, [&] { return OpenSqliteStore(file); });
+    EXPECT_EQ(next.wait_for(300ms), std::future_status::timeout);
     Put("u1", "k", settled);
-    EXPECT_THROW(next->Write([](StoreWriter&) {}), StoreError);
     Put("u2", "k", other);
+    // Reading needs no lock.
+    OpenSqliteStoreToRead(file)->Read([](StoreReader& reader) { EXPECT_EQ(reader.Revision(), 0); });
 
     store.reset();
-    next->Write([&](StoreWriter& writer) {
+    next.get()->Write([&](StoreWriter& writer) {
         EXPECT_EQ(writer.FindAnswer("u1", "k"), settled);
         EXPECT_EQ(writer.FindAnswer("u2", "k"), other);
     });
-    // Reading needs no lock.
-    OpenSqliteStore(file)->Read([](StoreReader& reader) { EXPECT_EQ(reader.Revision(), 0); });
+}
+
+// The table is in the order the answers came, so a user's are spread among all the others.
+TEST_F(Answers, RemovingAUserTakesOnlyTheirsAndReadsNoOthers) {
+    Put("u1", "a", settled);
+    store.reset();
+    sqlite::Connection(file).Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+        "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) "
+        "SELECT printf('other%023d', i % 1000), printf('%043d', i), 1000, 'g', '{}' FROM n");
+    store = OpenSqliteStore(file);
+    Put("u1", "b", pending);
+
+    const auto start = std::chrono::steady_clock::now();
+    store->Write([&](StoreWriter& writer) {
+        writer.PutAnswer("u1", "c", other, 1000);
+        writer.EraseAnswers("u1");
+    });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 20ms) << "with a million answers of others kept";
+    for (const char* key : {"a", "b", "c"}) EXPECT_EQ(Find("u1", key), std::nullopt) << key;
+    EXPECT_EQ(Find("other00000000000000000000007", "0000000000000000000000000000000000000000007"), other);
+    EXPECT_EQ(Rows(), 1'000'000);
 }
 
 }  // namespace
