@@ -10,6 +10,7 @@
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
 #include "shell/overlays/InfoPopup.h"
+#include "shell/overlays/InfoToast.h"
 #include "shell/overlays/ServerCall.h"
 #include "shell/profile/OptionsPopup.h"
 #include "shell/widgets/Coins.h"
@@ -136,6 +137,27 @@ TEST_F(ShellTest, AMessageRunsOneCallbackOnceAndDropsASecondMessage) {
     InfoPopup::Get().Hide(true);
     Advance(1);
     EXPECT_EQ(ran, QStringList{"ok"});
+}
+
+TEST_F(ShellTest, AToastReplacesTheOneUpButOneThatIsUpOrWaitingIsNotQueuedAgain) {
+    SignIn();
+    QStringList shown;
+    QObject::connect(&InfoToast::Get(), &InfoToast::isVisibleChanged, [&] {
+        if (InfoToast::Get().isVisible()) shown << InfoToast::Get().description();
+    });
+    InfoToast::Inform("first");
+    Advance(1);
+    InfoToast::Inform("first");
+    EXPECT_TRUE(InfoToast::Get().isVisible());
+    for (int time = 0; time < 3; ++time) InfoToast::Inform("second");
+    Advance(0.5);
+    EXPECT_EQ(Toast(), "second");
+    Advance(2.4);  // the first one's automatic hide was due by now
+    EXPECT_EQ(Toast(), "second");
+    Advance(1);
+    InfoToast::Inform("first");
+    Advance(10);
+    EXPECT_EQ(shown, QStringList({"first", "second", "first"}));
 }
 
 TEST_F(ShellTest, TheIntroStepsOnTapsAndTimePausesOnAHoldAndEndsInTheRules) {
