@@ -142,6 +142,8 @@ TEST_P(Tour, ProfileAndPayouts) {
 
 TEST_P(Tour, SettingsAndAccountRemoval) {
     SignInWithGoogle();
+    GiveCoins(120);
+    const std::string removed = Uid();
     if (!IsRobux()) {
         EditUser([](UserNode::Data& data) { data.tradeURL = kTradeLink; });
         GivePrize(Server(), Uid(), DemoSkin());
@@ -171,4 +173,16 @@ TEST_P(Tour, SettingsAndAccountRemoval) {
     Tap("InfoPopup/Button2");
     Item("GuestButton");
     EXPECT_EQ(Uid(), "");
+    Shot("remove-account-signed-out");
+
+    // The same person comes back with the same account of the provider, and starts anew.
+    Tap("GoogleButton");
+    Type("NameField", "Alex Carter");
+    Shot("remove-account-sign-in-again");
+    Tap("SandboxSignIn/ContinueButton");
+    WaitForMainScene();
+    EXPECT_NE(Uid(), removed);
+    Shot("remove-account-new-home");
+    Tap("ProfileButton");
+    Shot("remove-account-new-profile");
 }
