@@ -181,12 +181,22 @@ TEST_P(Tour, SettingsAndAccountRemoval) {
     Tap("InfoPopup/Button2");
     Item("GuestButton");
     EXPECT_EQ(Uid(), "");
+    Shot("remove-account-signed-out");
 
-    // The same person again: a new account, to which the code that the removed one claimed is no new code.
-    SignInWithGoogle();
+    // The same person comes back with the same account of the provider: a new account, to which the code that the
+    // removed one claimed is no new code.
+    Tap("GoogleButton");
+    Type("NameField", "Alex Carter");
+    Shot("remove-account-sign-in-again");
+    Tap("SandboxSignIn/ContinueButton");
+    WaitForMainScene();
     EXPECT_NE(Uid(), removed);
+    Shot("remove-account-new-home");
     redeem();
     WaitUntil([] { return Toast() == Translator::Translate(TTag::PROMO_CODES_ALREADY_CLAIMED); });
     Shot("remove-account-signed-in-again");
     EXPECT_EQ(ServerData().coins, 0);
+    WaitUntil([] { return !PopupSwitch::IsAnyOpened(); });
+    Tap("ProfileButton");
+    Shot("remove-account-new-profile");
 }

@@ -1,4 +1,6 @@
 #include <QFile>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -120,4 +122,24 @@ TEST_P(Tour, Browser) {
     WaitInRealTime([&] { return heard == "hello"; });
     Tap("BrowserBackButton");
     EXPECT_FALSE(InAppBrowser::Get().IsOpened());
+}
+
+TEST_P(Tour, APictureSpinsUntilItHasOne) {
+    SignIn();
+    QQmlComponent component(qmlEngine(&Window()));
+    component.setData("import Morvint.Shell\nWebImage { width: 100; height: 100 }", {});
+    const std::unique_ptr<QObject> made(
+        component.createWithInitialProperties({{"parent", QVariant::fromValue(Window().contentItem())}}));
+    QQuickItem* picture = qobject_cast<QQuickItem*>(made.get());
+    ASSERT_TRUE(picture) << component.errorString().toStdString();
+    const auto spins = [picture] { return picture->childItems().value(0)->isVisible(); };
+
+    Advance(1);
+    EXPECT_TRUE(spins()) << "without an address";
+    picture->setProperty("url", "resources://avatar");
+    WaitUntil([picture] { return picture->property("ready").toBool(); });
+    EXPECT_FALSE(spins());
+    picture->setProperty("url", "resources://no-such-picture");
+    Advance(1);
+    EXPECT_TRUE(spins()) << "after a failed load";
 }

@@ -11,8 +11,16 @@ const QString kAutoHideTask = "infoToastAutoHide";
 void InfoToast::Show(const QString& title, const QString& description, float time) {
     InfoToast* toast = instance;
     if (toast->IsActive()) {
+        const std::pair notice(title, description);
+        const bool isUp = toast->isVisible() && toast->title() == title && toast->description() == description;
+        if (isUp || toast->m_Waiting.contains(notice)) return;
         Hide();
-        Utils::DelayedTask([toast] { return !toast->IsActive(); }, {toast, [=] { Show(title, description, time); }});
+        toast->m_Waiting.append(notice);
+        const auto showLater = [=] {
+            toast->m_Waiting.removeOne(notice);
+            Show(title, description, time);
+        };
+        Utils::DelayedTask([toast] { return !toast->IsActive(); }, {toast, showLater});
         return;
     }
     toast->m_Title = title;

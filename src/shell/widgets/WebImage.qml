@@ -2,9 +2,8 @@ import QtQuick
 import Morvint.Ui
 import Morvint.Shell
 
-// The picture at `url` (on the web, or "resources://…"), with a spinner while there is none: while it loads, and
-// after a failed load without a placeholder, until it is shown again and loads. Without an address there is nothing
-// to wait for. Give it a size.
+// The picture at `url` (on the web, or "resources://…"), with a spinner while there is none: while it loads, after a
+// failed load without a placeholder until it is shown again and loads, and without an address. Give it a size.
 ImageLoader {
     id: root
 
@@ -12,7 +11,7 @@ ImageLoader {
 
     Spinner {
         anchors.centerIn: parent
-        visible: !root.ready && root.url !== ""
+        visible: !root.ready
         size: 40
         color: Theme.muted
     }

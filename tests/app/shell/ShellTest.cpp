@@ -10,11 +10,13 @@
 #include "shell/overlays/Blockers.h"
 #include "shell/overlays/ConnectionErrorPopup.h"
 #include "shell/overlays/InfoPopup.h"
+#include "shell/overlays/InfoToast.h"
 #include "shell/overlays/ServerCall.h"
 #include "shell/profile/OptionsPopup.h"
 #include "shell/widgets/Coins.h"
 #include "tests/app/support/AppTest.h"
 #include "tests/app/support/DemoPrizes.h"
+#include "ui/HtmlColor.h"
 #include "ui/Markup.h"
 
 using ShellTest = AppTest;
@@ -138,6 +140,27 @@ TEST_F(ShellTest, AMessageRunsOneCallbackOnceAndDropsASecondMessage) {
     EXPECT_EQ(ran, QStringList{"ok"});
 }
 
+TEST_F(ShellTest, AToastReplacesTheOneUpButOneThatIsUpOrWaitingIsNotQueuedAgain) {
+    SignIn();
+    QStringList shown;
+    QObject::connect(&InfoToast::Get(), &InfoToast::isVisibleChanged, [&] {
+        if (InfoToast::Get().isVisible()) shown << InfoToast::Get().description();
+    });
+    InfoToast::Inform("first");
+    Advance(1);
+    InfoToast::Inform("first");
+    EXPECT_TRUE(InfoToast::Get().isVisible());
+    for (int time = 0; time < 3; ++time) InfoToast::Inform("second");
+    Advance(0.5);
+    EXPECT_EQ(Toast(), "second");
+    Advance(2.4);  // the first one's automatic hide was due by now
+    EXPECT_EQ(Toast(), "second");
+    Advance(1);
+    InfoToast::Inform("first");
+    Advance(10);
+    EXPECT_EQ(shown, QStringList({"first", "second", "first"}));
+}
+
 TEST_F(ShellTest, TheIntroStepsOnTapsAndTimePausesOnAHoldAndEndsInTheRules) {
     Launch();
     auto& intro = IntroTutorial::Get();
@@ -166,6 +189,24 @@ TEST(MarkupTest, OnlyOurOwnTagsAreObeyed) {
         {"</color><sprite=999>a", "a"},
     };
     for (const auto& [markup, html] : cases) EXPECT_EQ(MarkupToHtml(markup, 20, "#FFFFFF"), html);
+}
+
+TEST(MarkupTest, ColoursAreReadAsOnTheWebWithTheirAlphaLast) {
+    const std::pair<QString, std::optional<QColor>> cases[] = {
+        {"#52E240", QColor(0x52, 0xE2, 0x40)},
+        {"#fb5", QColor(0xFF, 0xBB, 0x55)},
+        {"#fb58", QColor(0xFF, 0xBB, 0x55, 0x88)},
+        {"#52E24080", QColor(0x52, 0xE2, 0x40, 0x80)},
+        {"red", QColor(255, 0, 0)},
+        {"#52E2408", std::nullopt},
+        {"#520E20400", std::nullopt},
+        {"#5200E2004000", std::nullopt},
+        {"#52E24G", std::nullopt},
+        {"#+1+2+3", std::nullopt},
+        {"#", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto& [text, color] : cases) EXPECT_EQ(ParseHtmlColor(text), color) << text.toStdString();
 }
 
 TEST_F(ShellTest, TheSignInScreenNamesEachAttemptAndWarnsAGuestFirst) {

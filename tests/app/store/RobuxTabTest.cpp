@@ -71,14 +71,16 @@ TEST_F(RobuxTabTest, TheStepperQuickensAndStaysInsideTheLiveBounds) {
     EXPECT_EQ(Toast(), Translator::Translate(TTag::NOT_ENOUGH_COINS));
 }
 
-TEST_F(RobuxTabTest, EveryStepPastABoundIsToldAndEveryNewRecordStartsAgain) {
+TEST_F(RobuxTabTest, AHeldStepPastABoundIsToldOnceAndEveryNewRecordStartsAgain) {
     World().OperatorWrite("RobuxShopConfig", {{"isActive", true}, {"maxAmount", 10}});
     OpenShop();
     int toasts = 0;
     QObject::connect(&InfoToast::Get(), &InfoToast::isVisibleChanged, [&] { toasts += InfoToast::Get().isVisible(); });
-    Press("Plus", 0.3);  // steps at once and after 0.25 s, each past the bound
+    Press("Plus", 2);  // some twenty steps, each past the bound
+    Advance(1.5);
+    EXPECT_FALSE(InfoToast::Get().IsActive());
     Advance(8);
-    EXPECT_EQ(toasts, 2);
+    EXPECT_EQ(toasts, 1);
     EXPECT_EQ(Shop().amountText(), "10 <sprite=15>");
 
     Write("RobuxShopConfig", {{"isActive", true}, {"maxAmount", 50}});

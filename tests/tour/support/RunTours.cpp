@@ -1,6 +1,10 @@
 #include "tests/tour/support/RunTours.h"
 
 #include <cstdio>
+#include <dlfcn.h>
+#include <link.h>
+#include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <gtest/gtest.h>
@@ -20,6 +24,22 @@ bool StartVirtualDisplay() {
     return true;
 }
 
+/// The graphics driver is unloaded with the display, before the leak check at exit, which would then count what the
+/// driver still held as leaked by a library it cannot name. Kept loaded to the end, the driver still holds it.
+void KeepGraphicsDriverLoaded() {
+#ifdef __SANITIZE_ADDRESS__
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* found) {
+            if (std::string name = info->dlpi_name; name.find("/dri/") != std::string::npos)
+                static_cast<std::vector<std::string>*>(found)->push_back(std::move(name));
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
+}
+
 }  // namespace
 
 int RunTours(int argc, char** argv) {
@@ -34,5 +54,7 @@ int RunTours(int argc, char** argv) {
     qputenv("QT_FORCE_STDERR_LOGGING", "1");
     AppWindow::PrepareProcess();
     const QGuiApplication application(argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    KeepGraphicsDriverLoaded();
+    return result;
 }
