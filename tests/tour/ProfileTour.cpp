@@ -196,6 +196,7 @@ TEST_P(Tour, SettingsAndAccountRemoval) {
     WaitUntil([] { return Toast() == Translator::Translate(TTag::PROMO_CODES_ALREADY_CLAIMED); });
     Shot("remove-account-signed-in-again");
     EXPECT_EQ(ServerData().coins, 0);
+    Tap("PromoCodePopup/ExitButton");
     WaitUntil([] { return !PopupSwitch::IsAnyOpened(); });
     Tap("ProfileButton");
     Shot("remove-account-new-profile");
