@@ -63,7 +63,7 @@ void Transaction::Book(const QString& uid, int amount, const QString& reason) {
 
 void Transaction::SetJson(const Path& path, json::value value, std::optional<std::chrono::seconds> lifetime) {
     if (TouchesUserData(path)) throw std::logic_error("A user's data is changed through Transaction::User");
-    Involve(OwnerOf(path));
+    Involve(path);
     m_Tree.Set(path, std::move(value), lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
 }
 
@@ -125,8 +125,13 @@ Effects Transaction::Finish() {
     return {std::move(changes), std::move(m_Pushes)};
 }
 
-void Transaction::Involve(const std::optional<QString>& uid) {
-    if (uid && m_InvolvesUsers && std::ranges::find(m_Involved, *uid) == m_Involved.end()) m_Involved.push_back(*uid);
+void Transaction::Involve(const Path& path) {
+    if (!m_InvolvesUsers) return;
+    if (const auto uid = OwnerOf(path)) Involve(*uid);
+}
+
+void Transaction::Involve(const QString& uid) {
+    if (m_InvolvesUsers && std::ranges::find(m_Involved, uid) == m_Involved.end()) m_Involved.push_back(uid);
 }
 
 void Transaction::TouchUsers(const std::vector<Change>& changes) {

@@ -88,8 +88,9 @@ private:
         int balance = 0;  // by the ledger
     };
 
-    void Reading(const Path& path) override { Involve(OwnerOf(path)); }
-    void Involve(const std::optional<QString>& uid);
+    void Reading(const Path& path) override { Involve(path); }
+    void Involve(const Path& path);
+    void Involve(const QString& uid);
     /// Writes the records of the users involved that the changes leave as they were.
     void TouchUsers(const std::vector<Change>& changes);
 

@@ -54,11 +54,11 @@ void PostgresJournal::Append(postgres::Connection& db, const std::string& entry)
 
 void PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db, const std::function<void()>& read) {
     db.Open();
-    AwaitCommitsUnderWay(db);
+    if (!AwaitCommitsUnderWay(db)) throw StoreError("PostgreSQL: a commit under way did not end in time");
     db.InTransaction(postgres::kBeginReading, read);
 }
 
-void PostgresJournal::AwaitCommitsUnderWay(postgres::Connection& db) {
+bool PostgresJournal::AwaitCommitsUnderWay(postgres::Connection& db) {
     // An id drawn now follows the id of every commit under way; the statement's own transaction ends at once.
     const int64_t drawn = db.QueryInteger("SELECT pg_current_xact_id()::text::bigint");
     const auto giveUpAt = Clock::now() + kLongestWait;
@@ -71,8 +71,8 @@ void PostgresJournal::AwaitCommitsUnderWay(postgres::Connection& db) {
             "AND l.classid = hashtext('morvint ' || current_schema())::oid AND l.objid = 1 AND l.objsubid = 2 "
             "AND age(a.backend_xid) >= age($1::text::xid8::xid)",
             drawn);
-        if (rows.Next() && rows.Integer(0) == 0) break;
-        if (Clock::now() > giveUpAt) throw StoreError("PostgreSQL: a commit under way did not end in time");
+        if (rows.Next() && rows.Integer(0) == 0) return true;
+        if (Clock::now() > giveUpAt) return false;
         std::this_thread::sleep_for(pause);
     }
 }
@@ -132,9 +132,10 @@ void PostgresJournal::Watch(std::stop_token stop) {
 // Readers take what lies before the oldest entry as pruned, and look for holes only after it. So the prune waits for
 // the commits under way first: every revision below an entry drawn two minutes ago was drawn before them, so once they
 // have ended each is in the journal or a gap for good, and no commit is still to come in the stretch that it removes.
+// A commit that is stuck holds the prune back until it ends.
 void PostgresJournal::Prune() {
-    AwaitCommitsUnderWay(m_Listener);
-    // The newest entry stays, for the revision.
+    if (!AwaitCommitsUnderWay(m_Listener)) return;
+    // The newest of those entries stays, for the revision.
     m_Listener.RunScript(
         "DELETE FROM journal WHERE revision < "
         "(SELECT max(revision) FROM journal WHERE made < now() - interval '2 minutes')");

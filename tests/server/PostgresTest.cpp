@@ -318,10 +318,28 @@ TEST_F(Postgres, ARemovedAccountStaysRemovedWhenAWriteOfItsRecordWasUnderWay) {
     other->Write([&](Transaction& tx) { EXPECT_FALSE(tx.HasUser(ToQString(user.uid))); });
 }
 
+TEST_F(Postgres, ADocumentThatTwoWriteFirstIsWrittenByOneWhileTheOtherRunsAgain) {
+    other->Options().functions = {Slowed("claimPromoCode")};
+    other->Restart();
+    client.OperatorWrite("Private/PromoCodes/ONCE", {{"coins", 10}, {"limit", 1}});
+    TestUser first = client.SignIn("first");
+    TestUser second = client.SignIn("second");
+
+    const auto [slow, fast] = InTheMiddle(
+        [&] {
+            return AtOther(first).Call("claimPromoCode", {{"code", "ONCE"}});
+        },
+        [&] {
+            return second.Call("claimPromoCode", {{"code", "ONCE"}});
+        });
+    EXPECT_EQ(fast, json::object({{"coins", 10}}));
+    EXPECT_EQ(slow, Refused("PROMO_CODES_LIMIT_REACHED"));
+}
+
 TEST_F(Postgres, ProcessesThatStartTogetherAfterAnIndexChangeBothBuildIt) {
     // Many documents of an indexed kind, which no index has been built for yet.
     RunSql(R"(INSERT INTO documents SELECT 'Items', 'i' || n, NULL, '{"metadata": "Rifle_3_0_false"}' )"
-           "FROM generate_series(1, 3000) n");
+           "FROM generate_series(1, 20000) n");
     for (int start = 0; start < 3; ++start) {
         RunSql("DELETE FROM sort_keys; DELETE FROM documents WHERE parent = 'System/Meta' AND name = 'indexes'");
         const QStringList arguments = SandboxArguments(server.GetSettings());
