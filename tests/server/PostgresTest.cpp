@@ -396,28 +396,54 @@ protected:
         : Postgres({.serverConfig = Json(R"({"ItemsExpirationTime": 86400, "SkinsResalesConfig":
                         {"priceMultiplier": 100, "maxRevenueMultiplier": 1, "maxSellPrice": 1000}})")
                                         .as_object()}) {}
+
+    void SetUp() override {
+        Postgres::SetUp();
+        if (IsSkipped()) return;
+        user.Call("setTradeUrl",
+                  {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1"}});
+        server.Write([&](Transaction& tx) {
+            id = GivePrize(tx, ToQString(user.uid),
+                           {.name = "Wasp P9 | Amber Hive", .moneybackAmount = 150, .price = 1});
+        });
+    }
+
+    json::object PayOut(const TestUser& at) { return TestUser(at).Call("itemPayout", {{"payout_id", ToJson(id)}}); }
+    json::object SellBack(const TestUser& at) {
+        return TestUser(at).Call("itemResale", {{"payout_id", ToJson(id)}, {"amount", 100}});
+    }
+    size_t Count(const char* node) { return FromJson<json::object>(client.OperatorRead(node)).size(); }
+
+    TestUser user = client.SignIn("alex");
+    QString id;
 };
 
-TEST_F(PostgresPrizes, ASkinIsNotSoldBackWhileItsPayoutIsUnderWayOnTheOtherProcess) {
+TEST_F(PostgresPrizes, ASkinSoldBackWhileItsPayoutIsUnderWayOnTheOtherProcessIsNotPaidOutToo) {
     other->Options().functions = {Slowed("itemPayout")};
     other->Restart();
-    TestUser user = client.SignIn("alex");
-    user.Call("setTradeUrl", {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1"}});
-    QString id;
-    server.Write([&](Transaction& tx) {
-        id = GivePrize(tx, ToQString(user.uid), {.name = "Wasp P9 | Amber Hive", .moneybackAmount = 150, .price = 1});
-    });
-
-    const auto [payout, sale] = InTheMiddle(
-        [&] {
-            return AtOther(user).Call("itemPayout", {{"payout_id", ToJson(id)}});
-        },
-        [&] {
-            return user.Call("itemResale", {{"payout_id", ToJson(id)}, {"amount", 100}});
-        });
+    const auto [payout, sale] = InTheMiddle([&] { return PayOut(AtOther(user)); }, [&] { return SellBack(user); });
     EXPECT_EQ(sale, json::object());
     EXPECT_EQ(payout, Refused("ITEM_UNAVAILABLE"));
-    EXPECT_EQ(FromJson<json::object>(client.OperatorRead("Private/SandboxOffers")).size(), 0u);
+    EXPECT_EQ(Count("Private/SandboxOffers"), 0u);
+}
+
+TEST_F(PostgresPrizes, ASkinReservedForItsPayoutWhileItsSaleIsUnderWayOnTheOtherProcessIsNotSoldToo) {
+    other->Options().functions = {Slowed("itemResale")};
+    other->Restart();
+    client.Post("/sandbox/fulfilment", {{"stall", true}}).Ok();
+    std::future<json::object> payout;
+    // The order is delivered, and its answer held back, while the sale waits.
+    const auto reserve = [&] {
+        payout = std::async(std::launch::async, [&] { return PayOut(user); });
+        while (Count("Private/SandboxReceipts") == 0 && payout.wait_for(5ms) != std::future_status::ready) continue;
+        return Count("Private/SandboxReceipts");
+    };
+    const auto [sale, delivered] = InTheMiddle([&] { return SellBack(AtOther(user)); }, reserve);
+    EXPECT_EQ(delivered, 1u);
+    EXPECT_EQ(sale, Refused("PAYOUT_MULTIPLE_CALLS"));
+    client.Post("/sandbox/fulfilment", {}).Ok();
+    EXPECT_TRUE(payout.get().contains("offerid"));
+    EXPECT_EQ(user.Data().lastTasks.size(), 0u);
 }
 
 }  // namespace
