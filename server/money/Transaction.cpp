@@ -1,5 +1,6 @@
 #include "server/money/Transaction.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace server {
@@ -17,7 +18,12 @@ bool TouchesUserData(const Path& path) {
 }  // namespace
 
 Transaction::Transaction(StoreWriter& store, RandomSource& random, std::chrono::system_clock::time_point now)
-    : TreeReader(store), m_Store(store), m_Tree(store), m_Random(random), m_Now(now) {}
+    : TreeReader(store),
+      m_Store(store),
+      m_Tree(store),
+      m_Random(random),
+      m_Now(now),
+      m_InvolvesUsers(store.WritesBesideOthers()) {}
 
 int Transaction::Now() const {
     return int(std::chrono::system_clock::to_time_t(m_Now));
@@ -57,12 +63,21 @@ void Transaction::Book(const QString& uid, int amount, const QString& reason) {
 
 void Transaction::SetJson(const Path& path, json::value value, std::optional<std::chrono::seconds> lifetime) {
     if (TouchesUserData(path)) throw std::logic_error("A user's data is changed through Transaction::User");
+    Involve(path);
     m_Tree.Set(path, std::move(value), lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
 }
 
 void Transaction::RememberAnswer(const QString& uid, const std::string& key, const RememberedCall& call,
                                  std::optional<std::chrono::seconds> lifetime) {
+    Involve(uid);
+    m_ChangedAnswers = true;
     m_Store.PutAnswer(uid.toStdString(), key, call, lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
+}
+
+void Transaction::ForgetAnswers(const QString& uid) {
+    Involve(uid);
+    m_ChangedAnswers = true;
+    m_Store.EraseAnswers(uid.toStdString());
 }
 
 int Transaction::RemoveExpired(int limit) {
@@ -105,7 +120,27 @@ Effects Transaction::Finish() {
         if (user.data.coins != user.balance) throw std::logic_error("A balance was changed without a ledger entry");
         if (user.data != user.stored) m_Tree.Set(DataPath(uid), ToJson(user.data));
     }
-    return {m_Tree.TakeChanges(), std::move(m_Pushes)};
+    std::vector<Change> changes = m_Tree.TakeChanges();
+    if (!changes.empty() || m_ChangedAnswers) TouchUsers(changes);
+    return {std::move(changes), std::move(m_Pushes)};
+}
+
+void Transaction::Involve(const Path& path) {
+    if (!m_InvolvesUsers) return;
+    if (const auto uid = OwnerOf(path)) Involve(*uid);
+}
+
+void Transaction::Involve(const QString& uid) {
+    if (m_InvolvesUsers && std::ranges::find(m_Involved, uid) == m_Involved.end()) m_Involved.push_back(uid);
+}
+
+void Transaction::TouchUsers(const std::vector<Change>& changes) {
+    for (const QString& uid : m_Involved) {
+        const Path record = DataPath(uid);
+        if (std::ranges::none_of(changes, [&](const Change& change) { return change.path == record; })) {
+            m_Store.Touch(record.Text());
+        }
+    }
 }
 
 }  // namespace server

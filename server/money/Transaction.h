@@ -6,6 +6,7 @@
 #include "core/records/UserNode.h"
 #include "server/base/Errors.h"
 #include "server/base/Random.h"
+#include "server/tree/Layout.h"
 #include "server/tree/TreeWriter.h"
 
 namespace server {
@@ -23,8 +24,10 @@ struct Effects {
 
 /// The only way to change anything. An exception (a refusal is one) undoes all of it. Nothing slow belongs inside:
 /// others wait. On SQLite transactions run one after another. On PostgreSQL others run beside it, and of two that
-/// change the same document one is undone and runs again; so rest every decision on a document that the transaction
-/// changes, as a balance rests on the user's data and a sale on the listing that it removes.
+/// change the same document one is undone and runs again. So a transaction that changes anything also writes the
+/// record of each user whose documents it has read or changed (see OwnerOf in the layout): any two that are about one
+/// user clash. A decision on a shared node must rest on a document that the transaction changes, as a sale rests on
+/// the listing that it removes and a draw on the raffle that it closes.
 class Transaction : public TreeReader {
 public:
     Transaction(StoreWriter& store, RandomSource& random, std::chrono::system_clock::time_point now);
@@ -57,11 +60,12 @@ public:
 
     /// The first answers to calls with an Idempotency-Key, by user and key. They are not part of the tree.
     std::optional<RememberedCall> FindAnswer(const QString& uid, const std::string& key) {
+        Involve(uid);
         return m_Store.FindAnswer(uid.toStdString(), key);
     }
     void RememberAnswer(const QString& uid, const std::string& key, const RememberedCall& call,
                         std::optional<std::chrono::seconds> lifetime);
-    void ForgetAnswers(const QString& uid) { m_Store.EraseAnswers(uid.toStdString()); }
+    void ForgetAnswers(const QString& uid);
 
     /// Sends `{"push": message}` to the user's live connections, if there are any.
     void Push(const QString& uid, const json::value& message);
@@ -84,6 +88,12 @@ private:
         int balance = 0;  // by the ledger
     };
 
+    void Reading(const Path& path) override { Involve(path); }
+    void Involve(const Path& path);
+    void Involve(const QString& uid);
+    /// Writes the records of the users involved that the changes leave as they were.
+    void TouchUsers(const std::vector<Change>& changes);
+
     OpenUser& Open(const QString& uid);
     void Book(const QString& uid, int amount, const QString& reason);
     void SetJson(const Path& path, json::value value, std::optional<std::chrono::seconds> lifetime);
@@ -94,6 +104,11 @@ private:
     std::chrono::system_clock::time_point m_Now;
     std::map<QString, OpenUser> m_Users;
     std::vector<PushMessage> m_Pushes;
+    /// Whose documents were read or changed, once each; a rollback keeps them, since what was read may still count.
+    /// Only kept where other transactions write beside this one.
+    const bool m_InvolvesUsers;
+    std::vector<QString> m_Involved;
+    bool m_ChangedAnswers = false;
 };
 
 }  // namespace server

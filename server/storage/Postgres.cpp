@@ -24,12 +24,12 @@ bool Succeeded(const PGresult* result) {
     return PQresultStatus(result) == PGRES_COMMAND_OK || PQresultStatus(result) == PGRES_TUPLES_OK;
 }
 
-/// A serialization failure, a deadlock or a lock that did not come in time: the transaction is lost, but the connection
-/// is sound.
+/// A serialization failure, a deadlock, a lock that did not come in time, or a row that another transaction inserted
+/// first: the transaction is lost, but the connection is sound.
 bool IsConflict(const PGresult* result) {
     const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
     return state && (state == std::string_view("40001") || state == std::string_view("40P01") ||
-                     state == std::string_view("55P03"));
+                     state == std::string_view("55P03") || state == std::string_view("23505"));
 }
 
 /// The primary message only: the details quote the data.

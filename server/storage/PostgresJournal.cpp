@@ -44,11 +44,21 @@ void PostgresJournal::Append(postgres::Connection& db, const std::string& entry)
     // the revision missing below a later one knows that its writer is among the commits under way (see After).
     db.Run(kTakeDrawLock);
     db.Run("SELECT pg_current_xact_id()");
-    db.Run("INSERT INTO journal (revision, entry) VALUES (nextval('revisions'), $1) RETURNING revision", entry);
+    // Dated as it is drawn, rather than as of the transaction's start, so that the prune keeps two minutes of what
+    // readers may not have seen yet after a long transaction.
+    db.Run(
+        "INSERT INTO journal (revision, made, entry) VALUES (nextval('revisions'), clock_timestamp(), $1) "
+        "RETURNING revision",
+        entry);
 }
 
 void PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db, const std::function<void()>& read) {
     db.Open();
+    if (!AwaitCommitsUnderWay(db)) throw StoreError("PostgreSQL: a commit under way did not end in time");
+    db.InTransaction(postgres::kBeginReading, read);
+}
+
+bool PostgresJournal::AwaitCommitsUnderWay(postgres::Connection& db) {
     // An id drawn now follows the id of every commit under way; the statement's own transaction ends at once.
     const int64_t drawn = db.QueryInteger("SELECT pg_current_xact_id()::text::bigint");
     const auto giveUpAt = Clock::now() + kLongestWait;
@@ -61,11 +71,10 @@ void PostgresJournal::ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db,
             "AND l.classid = hashtext('morvint ' || current_schema())::oid AND l.objid = 1 AND l.objsubid = 2 "
             "AND age(a.backend_xid) >= age($1::text::xid8::xid)",
             drawn);
-        if (rows.Next() && rows.Integer(0) == 0) break;
-        if (Clock::now() > giveUpAt) throw StoreError("PostgreSQL: a commit under way did not end in time");
+        if (rows.Next() && rows.Integer(0) == 0) return true;
+        if (Clock::now() > giveUpAt) return false;
         std::this_thread::sleep_for(pause);
     }
-    db.InTransaction(postgres::kBeginReading, read);
 }
 
 // A revision r that is missing while r + 1 is visible may belong to a commit that has not ended yet. Its writer took
@@ -110,10 +119,7 @@ void PostgresJournal::Watch(std::stop_token stop) {
                     lookAt = Clock::now() + kLookWithoutNotification;
                 }
                 if (Clock::now() < pruneAt) continue;
-                // The newest entry stays, for the revision.
-                m_Listener.RunScript(
-                    "DELETE FROM journal WHERE revision < "
-                    "(SELECT max(revision) FROM journal WHERE made < now() - interval '2 minutes')");
+                Prune();
                 pruneAt = Clock::now() + kPruneEvery;
             }
         } catch (const StoreError& error) {
@@ -121,6 +127,18 @@ void PostgresJournal::Watch(std::stop_token stop) {
             std::this_thread::sleep_for(kPause);
         }
     }
+}
+
+// Readers take what lies before the oldest entry as pruned, and look for holes only after it. So the prune waits for
+// the commits under way first: every revision below an entry drawn two minutes ago was drawn before them, so once they
+// have ended each is in the journal or a gap for good, and no commit is still to come in the stretch that it removes.
+// A commit that is stuck holds the prune back until it ends.
+void PostgresJournal::Prune() {
+    if (!AwaitCommitsUnderWay(m_Listener)) return;
+    // The newest of those entries stays, for the revision.
+    m_Listener.RunScript(
+        "DELETE FROM journal WHERE revision < "
+        "(SELECT max(revision) FROM journal WHERE made < now() - interval '2 minutes')");
 }
 
 CommitNotifier::CommitNotifier(const std::string& url)

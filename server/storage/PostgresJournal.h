@@ -25,12 +25,16 @@ public:
     /// Runs `read` in a read-only transaction that sees the outcome of every commit that had drawn a revision when this
     /// was called. Throws StoreError when one of them does not end in time.
     static void ReadOnceCommitsUnderWayHaveEnded(postgres::Connection& db, const std::function<void()>& read);
+    /// Waits, on an open connection, until every commit that had drawn a revision when this was called has ended;
+    /// false when one of them does not end in time.
+    static bool AwaitCommitsUnderWay(postgres::Connection& db);
 
     Tail After(int64_t revision) override;
 
 private:
     Tail ReadTail(int64_t revision);
     void Watch(std::stop_token stop);
+    void Prune();
 
     postgres::Connection m_Reader;
     postgres::Connection m_Listener;

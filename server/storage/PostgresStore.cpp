@@ -182,12 +182,24 @@ public:
         return sums;
     }
 
+    /// A document that this transaction sees is updated, which clashes when another has changed or removed it
+    /// meanwhile; one that it does not see is inserted, which clashes when another has inserted it meanwhile. (An
+    /// upsert would bring back a document that another removed.)
     void Put(const Document& document, std::optional<int64_t> expiresAt) override {
         const auto [parent, name] = Split(document.path);
         m_Db.Run(
-            "INSERT INTO documents (parent, name, expires_at, json) VALUES ($1, $2, $3, $4) ON CONFLICT (parent, name) "
-            "DO UPDATE SET json = excluded.json, expires_at = coalesce(excluded.expires_at, documents.expires_at)",
+            "WITH updated AS (UPDATE documents SET json = $4, expires_at = coalesce($3::bigint, expires_at) "
+            "WHERE parent = $1 AND name = $2 RETURNING 1) "
+            "INSERT INTO documents (parent, name, expires_at, json) SELECT $1, $2, $3, $4 "
+            "WHERE NOT EXISTS (SELECT FROM updated)",
             parent, name, expiresAt, document.json);
+    }
+
+    bool WritesBesideOthers() const override { return true; }
+
+    void Touch(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("UPDATE documents SET json = json WHERE parent = $1 AND name = $2", parent, name);
     }
 
     void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) override {

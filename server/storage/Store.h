@@ -78,6 +78,13 @@ public:
     virtual void Erase(const std::string& path) = 0;
     virtual void Append(const LedgerEntry& entry) = 0;
 
+    /// Whether other transactions write beside this one, so that two which decide on the same data must both write
+    /// one row of it to clash.
+    virtual bool WritesBesideOthers() const { return false; }
+    /// Writes the document as it is, so that a transaction beside this one that changes or removes it clashes with
+    /// this one. It changes nothing that a reader or the journal sees.
+    virtual void Touch(const std::string& /*path*/) {}
+
     /// Remembered answers lie beside the tree: no reader and no listener ever sees them.
     virtual std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) = 0;
     /// Replaces what was remembered under the key. Without `expiresAt` it lasts until it is replaced.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/records/Json.h"
+
 namespace server {
 
 const std::vector<NodeKind>& Layout() {
@@ -26,15 +28,20 @@ const std::vector<NodeKind>& Layout() {
         {"SurveyCenter/GroupsList/*/*", Everyone, {"activityScore", "activityScore_iOS"}},
         {"SurveyCenter/GroupedSubmissions/*/*", Everyone, {"relevantOrder", "newestOrder"}},
 
-        // A private collection needs a line of its own only for an index or for more levels.
-        {"Private/AdViews/*/*", Operator},
-        {"Private/OfferStarts/*/*", Operator},
-        {"Private/Payouts/*/*", Operator},
-        {"Private/PromoClaims/*/*", Operator},
+        // A private collection needs a line of its own for an index, for more levels, or for a user's documents.
+        {"Private/AdViews/{uid}/*", Operator},
+        {"Private/OfferStarts/{uid}/*", Operator},
+        {"Private/Payouts/{uid}/*", Operator},
+        {"Private/PromoClaims/{uid}/*", Operator},
+        {"Private/MultiplyOffers/{uid}", Operator},
+        {"Private/OfferProgress/{uid}", Operator},
+        {"Private/PaidAdViews/{uid}", Operator},
+        {"Private/QuizProgress/{uid}", Operator},
         {"Private/Reviews/*/*", Operator},
         {"Private/*/*", Operator},
 
-        {"System/Tokens/*/*", Nobody},
+        {"System/Tokens/{uid}/*", Nobody},
+        {"System/Accounts/{uid}", Nobody},
         {"System/Postbacks/*/*", Nobody},
         {"System/Reservations/*", Nobody, {"resumeAt"}},
         {"System/*/*", Nobody},
@@ -72,6 +79,16 @@ Place Locate(const Path& path) {
         if (Fits(PatternOf(kind), segments)) return {&kind, PatternOf(kind).size()};
     }
     return {};
+}
+
+std::optional<QString> OwnerOf(const Path& path) {
+    const NodeKind* kind = Locate(path).kind;
+    if (!kind) return std::nullopt;
+    const Segments& pattern = PatternOf(*kind);
+    const auto owner = std::ranges::find(pattern, "{uid}");
+    const size_t at = owner - pattern.begin();
+    if (owner == pattern.end() || at >= path.Depth()) return std::nullopt;
+    return ToQString(path.Segments()[at]);
 }
 
 bool UserMayRead(const QString& uid, const Path& path) {

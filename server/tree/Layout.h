@@ -3,6 +3,7 @@
 // The tree is stored as documents. The layout says at which depth they lie, who may see them, and which of their
 // fields are indexed.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,7 @@ enum class Audience {
 };
 
 struct NodeKind {
-    std::string pattern;  // the path of each document; "*" and "{uid}" stand for any segment
+    std::string pattern;  // the path of each document; "*" and "{uid}", the id of the user it is about, for any segment
     Audience audience;
     std::vector<std::string> indexes;
 };
@@ -31,6 +32,8 @@ struct Place {
 
 const std::vector<NodeKind>& Layout();
 Place Locate(const Path& path);
+/// The user whose documents the path names, when it goes as deep as "{uid}" in its pattern.
+std::optional<QString> OwnerOf(const Path& path);
 
 bool UserMayRead(const QString& uid, const Path& path);
 bool OperatorMayUse(const Path& path);

@@ -24,6 +24,7 @@ std::vector<Child> TreeReader::ChildTexts(const Path& path, const Query& query) 
     const Range range = ToRange(query);
     std::vector<Child> children;
     if (HasIndex(path, range.field)) {
+        Reading(path);
         for (Document& document : m_Store.Scan(path.Text(), range)) {
             children.push_back({document.path.substr(path.Text().size() + 1), std::move(document.json)});
         }
@@ -35,6 +36,7 @@ std::vector<Child> TreeReader::ChildTexts(const Path& path, const Query& query) 
 }
 
 Documents TreeReader::DocumentsOf(const Path& path) {
+    Reading(path);
     const auto [kind, documentDepth] = Locate(path);
     if (!kind) throw std::logic_error("The layout has no place for " + path.Text());
 

@@ -11,6 +11,7 @@ namespace server {
 class TreeReader {
 public:
     explicit TreeReader(StoreReader& store) : m_Store(store) {}
+    virtual ~TreeReader() = default;
 
     /// Null when there is no such node.
     json::value Get(const Path& path) { return ParseStored(Text(path)); }
@@ -39,6 +40,10 @@ public:
     Documents DocumentsOf(const Path& path);
 
     int64_t Revision() { return m_Store.Revision(); }
+
+protected:
+    /// Told of each node before it is read.
+    virtual void Reading(const Path& /*path*/) {}
 
 private:
     StoreReader& m_Store;

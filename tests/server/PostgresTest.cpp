@@ -1,7 +1,10 @@
+#include "server/functions/Functions.h"
+#include "server/functions/Prizes.h"
 #include "server/jobs/RaffleDraws.h"
 #include "server/money/Audit.h"
 #include "server/storage/Postgres.h"
 #include "tests/server/ServerTest.h"
+#include "tests/server/support/ServerProcess.h"
 
 namespace server {
 namespace {
@@ -11,9 +14,12 @@ using namespace std::chrono_literals;
 /// Two servers on one database.
 class Postgres : public ServerTest {
 protected:
+    explicit Postgres(TestServerOptions options = {}) : ServerTest(options), m_OtherOptions(std::move(options)) {}
+
     void SetUp() override {
         if (Url().empty()) GTEST_SKIP() << "needs scripts/with-postgres";
-        other.emplace(TestServerOptions{.configure = [this](Settings& settings) { settings.databaseUrl = Url(); }});
+        m_OtherOptions.configure = [this](Settings& settings) { settings.databaseUrl = Url(); };
+        other.emplace(m_OtherOptions);
     }
 
     std::string Url() const { return server.GetSettings().databaseUrl; }
@@ -30,7 +36,29 @@ protected:
     }
 
     std::optional<TestServer> other;
+
+private:
+    TestServerOptions m_OtherOptions;
 };
+
+/// The function, which waits once it has begun to read, so that a call on the other process can come in between.
+Function Slowed(const QString& name) {
+    Function slowed = *std::ranges::find(AllFunctions(), name, &Function::name);
+    slowed.run = [run = slowed.run](Call& call) {
+        std::this_thread::sleep_for(200ms);
+        return run(call);
+    };
+    return slowed;
+}
+
+/// Runs `slow` and, while it waits, `fast`; answers what each answered.
+template <class Slow, class Fast>
+auto InTheMiddle(const Slow& slow, const Fast& fast) {
+    auto first = std::async(std::launch::async, slow);
+    std::this_thread::sleep_for(50ms);
+    auto second = fast();
+    return std::pair(first.get(), std::move(second));
+}
 
 constexpr char kCutConnections[] =
     "SELECT pg_terminate_backend(pid, 5000) FROM pg_stat_activity "
@@ -208,17 +236,19 @@ TEST_F(Postgres, CommitsThatEndOutOfTheOrderOfTheirRevisionsReachListenersInThat
     for (const TestUser& at : {user, AtOther(user)}) {
         LiveClient& live = listeners.emplace_back(at.Live());
         live.Listen(1, settings);
-        live.Listen(2, user.Node("data/coins"));
+        live.Listen(2, "RobuxShopConfig/step");
     }
 
+    // The later commits change a shared node: a write about the same user would clash with the held one.
     struct Case {
         std::string outcome;
         int status;
+        int later;
         std::vector<std::pair<int, json::value>> heard;  // by each listener, in order
     };
     const Case cases[] = {
-        {"commit", 200, {{1, Json(R"({"held":"commit"})")}, {2, Json("5")}, {2, Json("6")}}},
-        {"fail", 503, {{2, Json("11")}, {2, Json("12")}}},
+        {"commit", 200, 5, {{1, Json(R"({"held":"commit"})")}, {2, Json("5")}, {2, Json("6")}}},
+        {"fail", 503, 11, {{2, Json("11")}, {2, Json("12")}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcome);
@@ -231,8 +261,7 @@ TEST_F(Postgres, CommitsThatEndOutOfTheOrderOfTheirRevisionsReachListenersInThat
             std::this_thread::sleep_for(10ms);
         }
         // A later revision commits, on the other process, and each journal reader finds the held one missing.
-        TestUser there = AtOther(user);
-        TestClient(*other).GiveCoins(there, 5);
+        TestClient(*other).OperatorWrite("RobuxShopConfig/step", c.later);
         // And a listener that begins now reads a view that holds the later one only.
         auto late = std::async(std::launch::async, [&] { return user.Live().Listen(1, settings + "/held"); });
         std::this_thread::sleep_for(300ms);
@@ -241,7 +270,7 @@ TEST_F(Postgres, CommitsThatEndOutOfTheOrderOfTheirRevisionsReachListenersInThat
         const std::vector<json::object> greeting = late.get();
         ASSERT_EQ(greeting.size(), 1u);
         EXPECT_EQ(greeting.front().at("value"), Json(R"("commit")"));
-        client.GiveCoins(user, 1);
+        client.OperatorWrite("RobuxShopConfig/step", c.later + 1);
 
         for (LiveClient& live : listeners) {
             for (const auto& [id, value] : c.heard) {
@@ -290,6 +319,148 @@ TEST_F(Postgres, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDa
     });
     server.GetBackend().store->Read(
         [](StoreReader& store) { EXPECT_EQ(store.Get("System/Answers/u1/k1"), std::nullopt); });
+}
+
+TEST_F(Postgres, ARemovedAccountStaysRemovedWhenAWriteOfItsRecordWasUnderWay) {
+    other->Options().functions = {Slowed("setTradeUrl")};
+    other->Restart();
+    TestUser user = client.Guest();
+    server.Write([&](Transaction& tx) { tx.Credit(ToQString(user.uid), 100, "test"); });
+    const json::object link{{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1"}};
+
+    const auto [write, removal] = InTheMiddle([&] { return AtOther(user).TryCall("setTradeUrl", link).status; },
+                                              [&] { return user.TryCall("removeAccount").status; });
+    EXPECT_EQ(removal, 200);
+    EXPECT_EQ(write, 404);
+    other->Write([&](Transaction& tx) { EXPECT_FALSE(tx.HasUser(ToQString(user.uid))); });
+}
+
+TEST_F(Postgres, ADocumentThatTwoWriteFirstIsWrittenByOneWhileTheOtherRunsAgain) {
+    other->Options().functions = {Slowed("claimPromoCode")};
+    other->Restart();
+    client.OperatorWrite("Private/PromoCodes/ONCE", {{"coins", 10}, {"limit", 1}});
+    TestUser first = client.SignIn("first");
+    TestUser second = client.SignIn("second");
+
+    const auto [slow, fast] = InTheMiddle(
+        [&] {
+            return AtOther(first).Call("claimPromoCode", {{"code", "ONCE"}});
+        },
+        [&] {
+            return second.Call("claimPromoCode", {{"code", "ONCE"}});
+        });
+    EXPECT_EQ(fast, json::object({{"coins", 10}}));
+    EXPECT_EQ(slow, Refused("PROMO_CODES_LIMIT_REACHED"));
+}
+
+TEST_F(Postgres, ProcessesThatStartTogetherAfterAnIndexChangeBothBuildIt) {
+    // Many documents of an indexed kind, which no index has been built for yet.
+    RunSql(R"(INSERT INTO documents SELECT 'Items', 'i' || n, NULL, '{"metadata": "Rifle_3_0_false"}' )"
+           "FROM generate_series(1, 20000) n");
+    for (int start = 0; start < 3; ++start) {
+        RunSql("DELETE FROM sort_keys; DELETE FROM documents WHERE parent = 'System/Meta' AND name = 'indexes'");
+        const QStringList arguments = SandboxArguments(server.GetSettings());
+        ServerProcess first(arguments);
+        ServerProcess second(arguments);
+        EXPECT_NE(first.AwaitPort(), 0) << first.Output();
+        EXPECT_NE(second.AwaitPort(), 0) << second.Output();
+    }
+}
+
+TEST_F(Postgres, ARefreshThatMeetsTheSignOutGivesNoTokenThatOutlivesIt) {
+    constexpr int kRaces = 20;
+    for (int race = 0; race < kRaces; ++race) {
+        const TestUser user = client.Guest();
+        const TestClient signingOut(server);
+        const TestClient refreshing(race % 2 ? server : *other);
+        std::atomic<int> turn = 0;
+        const auto replies = AtOnce(2, [&] {
+            const json::object body{{"refreshToken", user.refreshToken}};
+            if (turn++ == 0) return std::pair(0, signingOut.Post("/v1/auth/signout", body));
+            return std::pair(1, refreshing.Post("/v1/auth/refresh", body));
+        });
+        const std::map<int, Reply> reply(replies.begin(), replies.end());
+        ASSERT_EQ(reply.at(0).status, 200);
+        if (reply.at(1).status != 200) continue;
+        const std::string token = json::value_to<std::string>(reply.at(1).Object().at("idToken"));
+        EXPECT_EQ(client.Get("/v1/db/" + user.Node("data"), Bearer(token)).status, 401) << "race " << race;
+    }
+}
+
+TEST_F(Postgres, AJournalEntryIsDatedWhenItsRevisionIsDrawnNotWhenItsTransactionBegan) {
+    server.Options().functions = {{"slow", [](Call& call) {
+                                       std::this_thread::sleep_for(2s);
+                                       call.tx.Credit(call.caller.uid, 1, "test");
+                                       return json::object();
+                                   }}};
+    server.Restart();
+    TestUser user = client.Guest();
+    user.Call("slow");
+    postgres::Connection db(Url());
+    db.Open();
+    auto rows = db.Query(
+        "SELECT (extract(epoch FROM clock_timestamp() - made) * 1000)::bigint FROM journal "
+        "WHERE strpos(entry, $1) > 0 ORDER BY revision DESC LIMIT 1",
+        user.uid);
+    ASSERT_TRUE(rows.Next());
+    EXPECT_LT(rows.Integer(0), 1000);
+}
+
+/// With prizes that may be paid out or sold back.
+class PostgresPrizes : public Postgres {
+protected:
+    PostgresPrizes()
+        : Postgres({.serverConfig = Json(R"({"ItemsExpirationTime": 86400, "SkinsResalesConfig":
+                        {"priceMultiplier": 100, "maxRevenueMultiplier": 1, "maxSellPrice": 1000}})")
+                                        .as_object()}) {}
+
+    void SetUp() override {
+        Postgres::SetUp();
+        if (IsSkipped()) return;
+        user.Call("setTradeUrl",
+                  {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1"}});
+        server.Write([&](Transaction& tx) {
+            id = GivePrize(tx, ToQString(user.uid),
+                           {.name = "Wasp P9 | Amber Hive", .moneybackAmount = 150, .price = 1});
+        });
+    }
+
+    json::object PayOut(const TestUser& at) { return TestUser(at).Call("itemPayout", {{"payout_id", ToJson(id)}}); }
+    json::object SellBack(const TestUser& at) {
+        return TestUser(at).Call("itemResale", {{"payout_id", ToJson(id)}, {"amount", 100}});
+    }
+    size_t Count(const char* node) { return FromJson<json::object>(client.OperatorRead(node)).size(); }
+
+    TestUser user = client.SignIn("alex");
+    QString id;
+};
+
+TEST_F(PostgresPrizes, ASkinSoldBackWhileItsPayoutIsUnderWayOnTheOtherProcessIsNotPaidOutToo) {
+    other->Options().functions = {Slowed("itemPayout")};
+    other->Restart();
+    const auto [payout, sale] = InTheMiddle([&] { return PayOut(AtOther(user)); }, [&] { return SellBack(user); });
+    EXPECT_EQ(sale, json::object());
+    EXPECT_EQ(payout, Refused("ITEM_UNAVAILABLE"));
+    EXPECT_EQ(Count("Private/SandboxOffers"), 0u);
+}
+
+TEST_F(PostgresPrizes, ASkinReservedForItsPayoutWhileItsSaleIsUnderWayOnTheOtherProcessIsNotSoldToo) {
+    other->Options().functions = {Slowed("itemResale")};
+    other->Restart();
+    client.Post("/sandbox/fulfilment", {{"stall", true}}).Ok();
+    std::future<json::object> payout;
+    // The order is delivered, and its answer held back, while the sale waits.
+    const auto reserve = [&] {
+        payout = std::async(std::launch::async, [&] { return PayOut(user); });
+        while (Count("Private/SandboxReceipts") == 0 && payout.wait_for(5ms) != std::future_status::ready) continue;
+        return Count("Private/SandboxReceipts");
+    };
+    const auto [sale, delivered] = InTheMiddle([&] { return SellBack(AtOther(user)); }, reserve);
+    EXPECT_EQ(delivered, 1u);
+    EXPECT_EQ(sale, Refused("PAYOUT_MULTIPLE_CALLS"));
+    client.Post("/sandbox/fulfilment", {}).Ok();
+    EXPECT_TRUE(payout.get().contains("offerid"));
+    EXPECT_EQ(user.Data().lastTasks.size(), 0u);
 }
 
 }  // namespace
