@@ -336,12 +336,15 @@ void Overlaps::SignOut(Player& user) {
     AtOnce(user, acts);
 
     findings.Checked("no token works after its sign-out");
-    std::string working;
-    for (const std::string& idToken : idTokens) {
-        if (processes.Accepts(user.uid, idToken)) working += " an ID token";
+    const auto working = std::ranges::count_if(
+        idTokens, [&](const std::string& idToken) { return processes.Accepts(user.uid, idToken); });
+    const bool refreshes = processes.Refreshes(user.refreshToken);
+    if (working > 0 || refreshes) {
+        findings.Found("no token works after its sign-out", user.uid + " signed out, but " + std::to_string(working) +
+                                                                " of its " + std::to_string(idTokens.size()) +
+                                                                " ID tokens work" +
+                                                                (refreshes ? ", and so does its refresh token" : ""));
     }
-    if (processes.Refreshes(user.refreshToken)) working += " the refresh token";
-    if (!working.empty()) findings.Found("no token works after its sign-out", user.uid + " signed out, but" + working);
     user.SignIn(user.subject);
 }
 

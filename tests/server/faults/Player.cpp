@@ -19,8 +19,8 @@ std::vector<std::string> Table::EndedTwice() {
     for (const auto& [prize, all] : ends) {
         if (all.size() < 2) continue;
         std::string line = prize.toStdString() + " ended by";
-        for (const End& end : all) line += ' ' + end.how + ',';
-        lines.push_back(line.substr(0, line.size() - 1));
+        for (const End& end : all) line += ' ' + end.how;
+        lines.push_back(line);
     }
     return lines;
 }
