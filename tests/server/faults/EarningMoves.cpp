@@ -60,10 +60,7 @@ void ClaimCodes(Player& player) {
 void InviteFriend(Player& player) {
     Player guest(player.table, player.edition, std::hash<std::string>()(player.NewName()));
     guest.SignUp();
-    if (guest.Postback("invites", {{"referrer", player.uid}, {"packageId", ToJson(PackageId(player.edition))}})) {
-        guest.books.coins += Field<int>(player.Config(), "ReceiverReward");
-        player.books.coins += Field<int>(player.Config(), "ReferrerReward");
-    }
+    Befriend(player, guest);
     for (const Move move : {FinishTask, ClaimTask}) {
         move(guest);
         guest.Check();
@@ -107,6 +104,30 @@ void StartOverSometimes(Player& player) {
 }
 
 }  // namespace
+
+void Befriend(Player& inviter, Player& guest) {
+    if (guest.Postback("invites", {{"referrer", inviter.uid}, {"packageId", ToJson(PackageId(inviter.edition))}})) {
+        guest.books.coins += Field<int>(inviter.Config(), "ReceiverReward");
+        inviter.books.coins += Field<int>(inviter.Config(), "ReferrerReward");
+    }
+}
+
+QString PostTask(Player& player, int coins) {
+    const std::string offer = player.NewName();
+    player.Postback("Fyber", {{"offer", offer}, {"coins", coins}});
+    ++player.books.tasks;
+    player.Check();
+    for (const auto& [id, task] : player.data.lastTasks) {
+        if (task.offer == ToQString(offer)) return id;
+    }
+    throw std::runtime_error(player.uid + " was not given the task " + offer);
+}
+
+void Earn(Player& player, int coins) {
+    if (!player.Call("claimTaskReward", {{"task_id", ToJson(PostTask(player, coins))}})) return;
+    player.books.coins += coins;
+    --player.books.tasks;
+}
 
 std::vector<Move> EarningMoves() {
     return {FinishTask,        FinishTask,   FinishTask, ClaimTask,    ClaimTask, ClaimTask, ClaimTask,

@@ -4,46 +4,17 @@
 
 #include "server/functions/Functions.h"
 #include "server/postbacks/Postback.h"
-#include "tests/server/ServerTest.h"
-#include "tests/server/faults/Player.h"
-#include "tests/server/support/ServerProcess.h"
+#include "tests/server/faults/RealServers.h"
 
 namespace server {
 namespace {
 
 using namespace std::chrono_literals;
 
-int Option(const char* variable, int fallback) {
-    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : fallback;
-}
-
-/// The real executable on the test's store. The server in this process only lays the store out.
-class Faults : public ServerTest {
+/// Players play while the server is killed now and then: each process in turn, when there are two.
+class Faults : public RealServers {
 protected:
-    Faults() : ServerTest({.configure = [](Settings& settings) { settings.clock = std::chrono::system_clock::now; }}) {
-        server.Stop();
-        StartAnew();
-    }
-
-    /// With SIGKILL. The second is another process on the same store.
-    void StartAnew(bool second = false) {
-        std::atomic<uint16_t>& port = second ? table.secondPort : table.port;
-        std::optional<ServerProcess>& running = second ? secondProcess : process;
-        port = 0;
-        running.reset();
-        const QString log = logs.filePath(second ? "second.log" : "server.log");
-        port = running.emplace(SandboxArguments(server.GetSettings()), log).AwaitPort();
-        if (!port) throw std::runtime_error("The server did not start");
-    }
-
-    /// Players play while the server is killed now and then: each process in turn, when there are two.
     void PlayThroughKills(bool twoProcesses, int leastKills, int leastCalls);
-
-    QTemporaryDir logs;
-    Content content{server.GetSettings().contentDir};
-    Table table{server.GetSettings().secrets, content};
-    std::optional<ServerProcess> process;
-    std::optional<ServerProcess> secondProcess;
 };
 
 void Faults::PlayThroughKills(bool twoProcesses, int leastKills, int leastCalls) {
@@ -88,6 +59,7 @@ void Faults::PlayThroughKills(bool twoProcesses, int leastKills, int leastCalls)
     };
     EXPECT_EQ(int(node("Private/SandboxReceipts").size()), table.deliveries);
     for (const auto& inStock : node("Items")) EXPECT_FALSE(table.owners.contains(ToQString(inStock.key())));
+    EXPECT_THAT(table.EndedTwice(), testing::IsEmpty());
 
     std::string neverGranted;
     const auto note = [&](const QString& name) {

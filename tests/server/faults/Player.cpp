@@ -8,8 +8,33 @@ namespace server {
 
 using namespace std::chrono_literals;
 
+void Table::Ended(const std::string& uid, const QString& payoutId, End end) {
+    const std::lock_guard lock(mutex);
+    ends[ToQString(uid) + '/' + payoutId].push_back(std::move(end));
+}
+
+std::vector<std::string> Table::EndedTwice() {
+    const std::lock_guard lock(mutex);
+    std::vector<std::string> lines;
+    for (const auto& [prize, all] : ends) {
+        if (all.size() < 2) continue;
+        std::string line = prize.toStdString() + " ended by";
+        for (const End& end : all) line += ' ' + end.how;
+        lines.push_back(line);
+    }
+    return lines;
+}
+
 Player::Player(Table& table, AppVariant edition, uint64_t seed)
     : table(table), edition(edition), m_Choices(seed), m_Mishaps(~seed) {}
+
+Player::Player(const Player& user, uint64_t seed) : Player(user.table, user.edition, seed) {
+    uid = user.uid;
+    data = user.data;
+    subject = user.subject;
+    refreshToken = user.refreshToken;
+    m_IdToken = user.m_IdToken;
+}
 
 Reply Player::Insist(const std::string& method, const std::string& target, const std::string& body,
                      const Headers& headers) {
@@ -53,12 +78,16 @@ std::optional<json::object> Player::Call(const std::string& function, json::obje
     return answer;
 }
 
-bool Player::Postback(const std::string& sender, json::object body) {
+Reply Player::Deliver(const std::string& sender, json::object body) {
     body.emplace("id", NewName());
     body.emplace("uid", uid);
     const std::string text = JsonText(body);
-    const Reply reply = SendPerhapsTwice("/v1/postbacks/" + sender, text,
-                                         {{"X-Signature", PostbackSignature(table.secrets, ToQString(sender), text)}});
+    return SendPerhapsTwice("/v1/postbacks/" + sender, text,
+                            {{"X-Signature", PostbackSignature(table.secrets, ToQString(sender), text)}});
+}
+
+bool Player::Postback(const std::string& sender, json::object body) {
+    const Reply reply = Deliver(sender, std::move(body));
     if (reply.status == 409) return false;
     reply.Ok();
     const std::lock_guard lock(table.mutex);
@@ -71,23 +100,35 @@ Reply Player::Send(const std::string& method, const std::string& target, const j
 }
 
 Reply Player::AsOperator(const std::string& method, const std::string& path, const json::value& body) {
-    return Insist(method, "/v1/db/" + path, body.is_null() ? "" : JsonText(body), Bearer(table.secrets.operatorToken))
-        .Ok();
+    return TryAsOperator(method, path, body).Ok();
+}
+
+Reply Player::TryAsOperator(const std::string& method, const std::string& path, const json::value& body) {
+    return Insist(method, "/v1/db/" + path, body.is_null() ? "" : JsonText(body), Bearer(table.secrets.operatorToken));
 }
 
 void Player::SignUp() {
-    const json::object identity{{"provider", "google.com"}, {"subject", NewName()}, {"name", "Player"}};
+    SignIn(NewName());
+}
+
+Reply Player::TrySignIn(const std::string& subject) {
+    const json::object identity{{"provider", "google.com"}, {"subject", subject}, {"name", "Player"}};
     Reply reply;
     do {  // the sandbox's tokens do not outlive a restart
         json::object credential = Send("POST", "/sandbox/identity", identity).Ok().Object();
         credential["provider"] = "google.com";
         reply = Send("POST", "/v1/auth/signin", credential);
     } while (reply.status == 401);
+    return reply;
+}
 
-    const TestUser user(0, reply.Ok().Object());
+void Player::SignIn(const std::string& identity) {
+    const TestUser user(0, TrySignIn(identity).Ok().Object());
+    if (user.uid != uid) books = {};
     uid = user.uid;
+    subject = identity;
+    refreshToken = user.refreshToken;
     m_IdToken = user.idToken;
-    books = {};
     Check();
 }
 

@@ -23,9 +23,11 @@ void OpenCase(Player& player) {
 
     player.Postback("ads", {{"placement", "CaseRewardMultiply"}});
     const auto multiplied = player.Call("multiplyReward");
-    if (!multiplied || reward.type != "coins") return;
-    player.books.coins +=
-        MultipliedAmount(reward.amount, Field<float>(*multiplied, "rewardMultiplier")) - reward.amount;
+    if (!multiplied) return;
+    // The offer is the user's latest, which another opening of theirs may have made meanwhile.
+    const auto taken = BookedReward::Parse(Field<QString>(*multiplied, "lastCaseReward")).value();
+    if (taken.type != "coins") return;
+    player.books.coins += MultipliedAmount(taken.amount, Field<float>(*multiplied, "rewardMultiplier")) - taken.amount;
 }
 
 std::optional<std::pair<QString, Item>> AnyUnpaid(Player& player, bool (*isOfKind)(const Item&)) {
@@ -34,29 +36,33 @@ std::optional<std::pair<QString, Item>> AnyUnpaid(Player& player, bool (*isOfKin
     });
 }
 
+int64_t UnixNow() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+}
+
+/// For a function that ends a prize when it says yes.
+bool End(Player& player, const QString& payoutId, const std::string& how, const char* function,
+         json::object arguments) {
+    const int64_t askedAt = UnixNow();
+    arguments["payout_id"] = ToJson(payoutId);
+    if (!player.Call(function, std::move(arguments))) return false;
+    player.table.Ended(player.uid, payoutId, {how, askedAt});
+    return true;
+}
+
 void WithdrawSkin(Player& player) {
     player.Call("setTradeUrl", {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=1&token=a"}});
-    const auto skin = AnyUnpaid(player, IsSkin);
-    const auto sent = skin ? player.Call("itemPayout", {{"payout_id", ToJson(skin->first)}}) : std::nullopt;
-    if (!sent) return;
-    ++player.table.deliveries;
-    player.Postback("trades",
-                    {{"payoutId", ToJson(skin->first)}, {"offerId", sent->at("offerid")}, {"accepted", true}});
+    if (const auto skin = AnyUnpaid(player, IsSkin)) PayOutSkin(player, skin->first);
 }
 
 void SellSkin(Player& player) {
-    const auto skin = AnyUnpaid(player, IsSkin);
-    if (!skin) return;
-    const auto config = TryField<SkinsResalesConfig>(player.Config(), "SkinsResalesConfig");
-    const int price = SellPriceOf(skin->second, PayoutState::READY_TO_PAYOUT, config);
-    if (!player.Call("itemResale", JsonObject({{"payout_id", skin->first}, {"amount", price}}))) return;
-    --player.books.prizes;
-    ++player.books.tasks;
+    if (const auto skin = AnyUnpaid(player, IsSkin)) SellSkin(player, *skin);
 }
 
 void RevealGiftcard(Player& player) {
     const auto card = AnyUnpaid(player, IsGiftcard);
-    if (card && player.Call("giftcardPayout", {{"payout_id", ToJson(card->first)}})) ++player.table.deliveries;
+    if (card && End(player, card->first, "code", "giftcardPayout", {})) ++player.table.deliveries;
 }
 
 void WithdrawRobux(Player& player) {
@@ -76,12 +82,9 @@ void WithdrawRobux(Player& player) {
                 {{"robloxUserId", seller}, {"robloxDisplayName", name}});
 
     player.Call("findRobuxGamepass", {{"price", price}});
-    const json::object order = JsonObject({{"payout_id", robux->first},
-                                           {"assetId", id},
-                                           {"productId", JsonText(pass.at("ProductId"))},
-                                           {"sellerId", seller},
-                                           {"price", price}});
-    if (player.Call("robuxPayout", order)) ++player.table.deliveries;
+    const json::object order = JsonObject(
+        {{"assetId", id}, {"productId", JsonText(pass.at("ProductId"))}, {"sellerId", seller}, {"price", price}});
+    if (End(player, robux->first, "game pass", "robuxPayout", order)) ++player.table.deliveries;
 }
 
 void Buy(Player& player, const char* function, int64_t price, json::object arguments) {
@@ -120,6 +123,25 @@ void BuyTickets(Player& player) {
 }
 
 }  // namespace
+
+bool PayOutSkin(Player& player, const QString& payoutId) {
+    const int64_t askedAt = UnixNow();
+    const auto sent = player.Call("itemPayout", {{"payout_id", ToJson(payoutId)}});
+    if (!sent) return false;
+    player.table.Ended(player.uid, payoutId, {"trade offer", askedAt});
+    ++player.table.deliveries;
+    player.Postback("trades", {{"payoutId", ToJson(payoutId)}, {"offerId", sent->at("offerid")}, {"accepted", true}});
+    return true;
+}
+
+bool SellSkin(Player& player, const std::pair<QString, Item>& skin) {
+    const auto config = TryField<SkinsResalesConfig>(player.Config(), "SkinsResalesConfig");
+    const int price = SellPriceOf(skin.second, PayoutState::READY_TO_PAYOUT, config);
+    if (!End(player, skin.first, "sale", "itemResale", {{"amount", price}})) return false;
+    --player.books.prizes;
+    ++player.books.tasks;
+    return true;
+}
 
 std::vector<Move> SpendingMoves() {
     return {OpenCase,   OpenCase,     OpenCase, BuySkin,        BuyRobux,     BuyGiftcard,

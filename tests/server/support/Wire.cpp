@@ -67,6 +67,12 @@ bool TcpClient::Receive() {
     return size > 0;
 }
 
+void TcpClient::WaitAtMost(std::chrono::milliseconds patience) {
+    const auto whole = std::chrono::duration_cast<std::chrono::seconds>(patience);
+    const timeval time{.tv_sec = whole.count(), .tv_usec = (patience - whole).count() * 1000};
+    setsockopt(m_Socket, SOL_SOCKET, SO_RCVTIMEO, &time, sizeof time);
+}
+
 std::string TcpClient::Read(size_t count) {
     while (m_Input.size() < count && Receive()) continue;
     std::string bytes = m_Input.substr(0, count);

@@ -3,6 +3,7 @@
 // Blocking clients of the loopback. They share no code with the server's network layer, and they throw where they would
 // otherwise wait for ever.
 
+#include <chrono>
 #include <deque>
 #include <map>
 #include <string>
@@ -21,6 +22,8 @@ public:
     void Send(std::string_view bytes);
     /// Tells the server that nothing more will come.
     void FinishSending();
+    /// How long a read waits for the server before it throws; 30 s unless this says otherwise.
+    void WaitAtMost(std::chrono::milliseconds patience);
     /// Fewer bytes only when the server has closed.
     std::string Read(size_t count);
     /// Up to and including `end`, or all that came before the server closed.
@@ -78,6 +81,7 @@ public:
 
     /// The next event. It is empty once the server has closed the connection.
     json::object Next();
+    void WaitAtMost(std::chrono::milliseconds patience) { m_Connection.WaitAtMost(patience); }
 
     /// Listens, and answers the events that came before this listener was ready or refused, the refusal included.
     std::vector<json::object> Listen(int id, const std::string& path, const std::string& event = "value");
