@@ -33,6 +33,7 @@ const std::vector<NodeKind>& Layout() {
         {"Private/OfferStarts/{uid}/*", Operator},
         {"Private/Payouts/{uid}/*", Operator},
         {"Private/PromoClaims/{uid}/*", Operator},
+        {"Private/Friends/{uid}", Operator},
         {"Private/MultiplyOffers/{uid}", Operator},
         {"Private/OfferProgress/{uid}", Operator},
         {"Private/PaidAdViews/{uid}", Operator},
