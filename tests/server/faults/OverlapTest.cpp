@@ -130,7 +130,7 @@ protected:
     Overlaps()
         : RealServers({.serverConfig = {{"ItemsExpirationTime", kSkinLifetime}, {"MarketMultiplePurchaseTime", 0}}}) {
         if (TwoProcesses()) StartAnew(true);
-        store = OpenStore(server.GetSettings(), IfMissing::Fail);
+        store = OpenStoreToRead(server.GetSettings());
     }
 
     /// One round of the seat's, of a kind that its seeded choices pick.
