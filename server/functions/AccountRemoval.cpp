@@ -14,10 +14,6 @@
 namespace server {
 namespace {
 
-/// The collections under "Private/" that have a child for each user.
-constexpr const char* kCollectionsByUser[] = {"AdViews",     "Friends",     "MultiplyOffers", "OfferProgress",
-                                              "OfferStarts", "PaidAdViews", "PromoClaims",    "QuizProgress"};
-
 /// What a removed account leaves under the key of each of its credentials, a digest of the provider and the
 /// provider's id for the user: only what refuses a once-only grant a second time, and no time that it does not need.
 struct Kept {
@@ -118,8 +114,9 @@ json::object RemoveOwnAccount(Call& call) {
     const Kept kept = KeptOf(call);
     for (const QString& credential : GetAccount(call.tx, uid).credentials) call.tx.Set(KeptPath(credential), kept);
 
-    // A feature that keeps anything about a user outside "Users/{uid}" adds its line here.
-    for (const char* collection : kCollectionsByUser) call.tx.Remove(Path("Private") / collection / uid);
+    // A private collection by user goes with the layout's line that names it; a feature that keeps anything else about
+    // a user outside "Users/{uid}" adds its line here.
+    for (const Path& node : PrivateNodesOf(uid)) call.tx.Remove(node);
     ForgetDesktopCode(call.tx, uid);
     ForgetPayouts(call.tx, uid);
     ForgetRaffles(call.tx, uid);

@@ -92,6 +92,17 @@ std::optional<QString> OwnerOf(const Path& path) {
     return ToQString(path.Segments()[at]);
 }
 
+std::vector<Path> PrivateNodesOf(const QString& uid) {
+    std::vector<Path> nodes;
+    for (const NodeKind& kind : Layout()) {
+        const Segments& pattern = PatternOf(kind);
+        if (pattern.size() >= 3 && pattern[0] == "Private" && pattern[1] != "*" && pattern[2] == "{uid}") {
+            nodes.push_back(Path("Private") / ToQString(pattern[1]) / uid);
+        }
+    }
+    return nodes;
+}
+
 bool UserMayRead(const QString& uid, const Path& path) {
     const NodeKind* kind = Locate(path).kind;
     if (!kind || (kind->audience != Audience::Everyone && kind->audience != Audience::Owner)) return false;

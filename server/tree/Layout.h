@@ -34,6 +34,8 @@ const std::vector<NodeKind>& Layout();
 Place Locate(const Path& path);
 /// The user whose documents the path names, when it goes as deep as "{uid}" in its pattern.
 std::optional<QString> OwnerOf(const Path& path);
+/// The node of each private collection whose layout line names the user: "Private/{name}/{uid}".
+std::vector<Path> PrivateNodesOf(const QString& uid);
 
 bool UserMayRead(const QString& uid, const Path& path);
 bool OperatorMayUse(const Path& path);
