@@ -114,12 +114,12 @@ json::object RemoveOwnAccount(Call& call) {
     const Kept kept = KeptOf(call);
     for (const QString& credential : GetAccount(call.tx, uid).credentials) call.tx.Set(KeptPath(credential), kept);
 
-    // A private collection by user goes with the layout's line that names it; a feature that keeps anything else about
-    // a user outside "Users/{uid}" adds its line here.
-    for (const Path& node : PrivateNodesOf(uid)) call.tx.Remove(node);
+    // A feature that keeps anything about a user outside "Users/{uid}" and its private collections adds its line here.
     ForgetDesktopCode(call.tx, uid);
     ForgetPayouts(call.tx, uid);
     ForgetRaffles(call.tx, uid);
+    // Then a private collection by user goes with the layout's line that names it.
+    for (const Path& node : PrivateNodesOf(uid)) call.tx.Remove(node);
 
     RemoveAccount(call.tx, uid);
     return {};
