@@ -58,14 +58,18 @@ constexpr int kWriters = 8;
 /// A read whose view keeps missing a commit that ended after it began gives up after this many runs.
 constexpr int kMostReadRuns = 8;
 
-void Migrate(postgres::Connection& db, IfMissing ifMissing) {
+/// Brings the schema up to date, or with `leaveAsItIs` only checks that it is, so that a reader such as the audit never
+/// changes it under a server that runs on an older one.
+void Migrate(postgres::Connection& db, IfMissing ifMissing, bool leaveAsItIs = false) {
     const int64_t newest = std::ssize(kMigrations);
     db.InTransaction("BEGIN", [&] {
         db.Run(kTakeMigrationLock);
-        db.RunScript("CREATE TABLE IF NOT EXISTS migrations (version bigint NOT NULL)");
-        const int64_t version = db.QueryInteger("SELECT coalesce(max(version), 0) FROM migrations");
+        if (!leaveAsItIs) db.RunScript("CREATE TABLE IF NOT EXISTS migrations (version bigint NOT NULL)");
+        const bool made = db.QueryInteger("SELECT (to_regclass('migrations') IS NOT NULL)::int::bigint") == 1;
+        const int64_t version = made ? db.QueryInteger("SELECT coalesce(max(version), 0) FROM migrations") : 0;
         if (version == 0 && ifMissing == IfMissing::Fail) throw StoreError("The database does not exist yet");
         if (version > newest) throw StoreError("The database was written by a newer server");
+        if (leaveAsItIs && version < newest) throw StoreError("The database was written by an older server");
         for (int64_t step = version; step < newest; ++step) {
             db.RunScript(kMigrations[step]);
             db.Run("INSERT INTO migrations VALUES ($1)", step + 1);
@@ -288,13 +292,13 @@ private:
 
 class PostgresStore final : public Store {
 public:
-    PostgresStore(const std::string& url, IfMissing ifMissing)
+    PostgresStore(const std::string& url, IfMissing ifMissing, bool toRead)
         : m_Url(url),
           m_Writers([url] { return std::make_unique<postgres::Connection>(url); }),
           m_Readers([url] { return std::make_unique<postgres::Connection>(url); }),
           m_Views(m_Readers),
           m_Notifier(url) {
-        Migrate(*m_Writers.Borrow(), ifMissing);
+        Migrate(*m_Writers.Borrow(), ifMissing, toRead);
     }
 
     void Read(const std::function<void(StoreReader&)>& read) override {
@@ -341,7 +345,11 @@ private:
 }  // namespace
 
 std::unique_ptr<Store> OpenPostgresStore(const std::string& url, IfMissing ifMissing) {
-    return std::make_unique<PostgresStore>(url, ifMissing);
+    return std::make_unique<PostgresStore>(url, ifMissing, false);
+}
+
+std::unique_ptr<Store> OpenPostgresStoreToRead(const std::string& url) {
+    return std::make_unique<PostgresStore>(url, IfMissing::Fail, true);
 }
 
 }  // namespace server

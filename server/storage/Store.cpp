@@ -27,7 +27,7 @@ std::unique_ptr<Store> OpenStore(const Settings& settings, IfMissing ifMissing) 
 }
 
 std::unique_ptr<Store> OpenStoreToRead(const Settings& settings) {
-    if (!settings.databaseUrl.empty()) return OpenPostgresStore(settings.databaseUrl, IfMissing::Fail);
+    if (!settings.databaseUrl.empty()) return OpenPostgresStoreToRead(settings.databaseUrl);
     return OpenSqliteStoreToRead(SqliteFile(settings, IfMissing::Fail));
 }
 

@@ -299,14 +299,28 @@ TEST_F(Postgres, ListenersThatMayHaveMissedAChangeAreDisconnected) {
     EXPECT_EQ(user.Live().Listen(1, node).at(0).at("value"), Json(R"({"lang":"PL"})"));
 }
 
+/// The schema as a server before kept it, without a table of answers.
+constexpr char kSchemaBeforeAnswers[] = R"(
+    DROP TABLE answers;
+    CREATE TABLE revision (number bigint NOT NULL);
+    INSERT INTO revision SELECT coalesce(max(revision), 0) FROM journal;
+    DROP SEQUENCE revisions;
+    DELETE FROM migrations WHERE version > 1;
+)";
+
+TEST_F(Postgres, AnAuditLeavesAnEarlierSchemaAsItIs) {
+    RunSql(kSchemaBeforeAnswers);
+    EXPECT_THROW(Audit(server.GetSettings()), StoreError);
+    postgres::Connection db(Url());
+    db.Open();
+    EXPECT_EQ(db.QueryInteger("SELECT max(version) FROM migrations"), 1);
+    server.Restart();  // which brings it up to date
+}
+
 TEST_F(Postgres, TakesTheAnswersThatTheTreeHeldAlongWhenItsSchemaIsBroughtUpToDate) {
+    RunSql(kSchemaBeforeAnswers);
     // As the schema before kept them: documents of the tree, answered or waiting.
     RunSql(R"(
-        DROP TABLE answers;
-        CREATE TABLE revision (number bigint NOT NULL);
-        INSERT INTO revision SELECT coalesce(max(revision), 0) FROM journal;
-        DROP SEQUENCE revisions;
-        DELETE FROM migrations WHERE version > 1;
         INSERT INTO documents VALUES
             ('System/Answers/u1', 'k1', 4102444800, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),
             ('System/Answers/u1', 'k2', NULL, '{"fingerprint": "f2", "answer": ""}');
