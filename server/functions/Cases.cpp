@@ -18,8 +18,9 @@ constexpr auto kMultiplyOfferLifetime = 24h;
 using MultiplyOffer = UserNode::Data::MultiplyOffer;
 
 /// Where the offer was kept before it moved into the user's record, which an opening changes anyway. One left there
-/// belongs to the last opening, which an earlier server made, since every opening since removes it; it lasts a day
-/// from that opening, until the store prunes it.
+/// was made by an earlier server, only for a reward that can be multiplied, and lasts a day from that opening, until the
+/// store prunes it. It is the last opening's while the record holds no offer and names its reward as the last: an
+/// opening since puts the offer of such a reward in the record, and taking that offer removes this one.
 Path EarlierOfferOf(const Call& call) {
     return Path("Private/MultiplyOffers") / call.caller.uid;
 }
@@ -31,12 +32,12 @@ int LastOpeningTime(const UserNode::Data& user) {
 }
 
 std::optional<MultiplyOffer> TakeOffer(Call& call) {
+    const auto earlier = call.tx.Find<MultiplyOffer>(EarlierOfferOf(call));
+    if (earlier) call.tx.Remove(EarlierOfferOf(call));
     if (auto offer = std::exchange(call.User().multiplyOffer, std::nullopt)) {
         return offer->expiresAt > call.tx.Now() ? offer : std::nullopt;
     }
-    const auto earlier = call.tx.Find<MultiplyOffer>(EarlierOfferOf(call));
     if (!earlier) return std::nullopt;
-    call.tx.Remove(EarlierOfferOf(call));
     const UserNode::Data& user = call.User();
     const int expiresAt = LastOpeningTime(user) + int(std::chrono::seconds(kMultiplyOfferLifetime).count());
     const bool isTheLast = BookedReward{earlier->reward.type, earlier->reward.amount}.Text() == user.lastCaseReward;
@@ -104,7 +105,6 @@ json::object OpenCase(Call& call) {
     CountOpening(call.User(), logic.caseID, forRewarded, call.tx.Now());
     call.User().lastCaseReward = BookedReward{reward.type, reward.amount}.Text();
     call.User().multiplyOffer.reset();
-    if (call.tx.Exists(EarlierOfferOf(call))) call.tx.Remove(EarlierOfferOf(call));
     if (CanBeMultiplied(reward)) {
         const int expiresAt = call.tx.Now() + int(std::chrono::seconds(kMultiplyOfferLifetime).count());
         call.User().multiplyOffer =
