@@ -18,8 +18,8 @@ constexpr auto kMultiplyOfferLifetime = 24h;
 using MultiplyOffer = UserNode::Data::MultiplyOffer;
 
 /// Where the offer was kept before it moved into the user's record, which an opening changes anyway. One left there
-/// was made by an earlier server, only for a reward that can be multiplied, and lasts a day from that opening, until the
-/// store prunes it. It is the last opening's while the record holds no offer and names its reward as the last: an
+/// was made by an earlier server, only for a reward that can be multiplied, and lasts a day from that opening, until
+/// the store prunes it. It is the last opening's while the record holds no offer and names its reward as the last: an
 /// opening since puts the offer of such a reward in the record, and taking that offer removes this one.
 Path EarlierOfferOf(const Call& call) {
     return Path("Private/MultiplyOffers") / call.caller.uid;
