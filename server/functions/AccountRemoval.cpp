@@ -5,6 +5,7 @@
 #include "server/accounts/Accounts.h"
 #include "server/content/Content.h"
 #include "server/functions/DesktopCodes.h"
+#include "server/functions/DiscordLinks.h"
 #include "server/functions/Payouts.h"
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/PromoCodes.h"
@@ -116,6 +117,7 @@ json::object RemoveOwnAccount(Call& call) {
 
     // A feature that keeps anything about a user outside "Users/{uid}" and its private collections adds its line here.
     ForgetDesktopCode(call.tx, uid);
+    ForgetDiscordLink(call.tx, uid);
     ForgetPayouts(call.tx, uid);
     ForgetRaffles(call.tx, uid);
     // Then a private collection by user goes with the layout's line that names it.

@@ -95,6 +95,8 @@ TEST_F(Community, ADiscordAccountAndAUserLinkOneToOne) {
 
     ann.Refresh();
     ann.Call("removeAccount");
+    EXPECT_THAT(JsonText(client.OperatorRead("Private/DiscordMembers/owl")), Not(HasSubstr(ann.uid)));
+    EXPECT_TRUE(client.OperatorRead("Private/DiscordMembers/owl/account/tag").is_null()) << "its name when linked";
     EXPECT_EQ(Link(bob, "OWL2"), (json::object{{"coins", 0}}));
     EXPECT_EQ(bob.Data().discord.value().tag, "owl");
 }
