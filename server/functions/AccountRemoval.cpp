@@ -92,16 +92,12 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
 /// Takes the user's tickets, and their name and picture from the raffles that show them: as the latest participant of a
 /// running one, or as the winner of one that is over. The raffles still count the user, and still have a winner.
 void ForgetRaffles(Transaction& tx, const QString& uid) {
-    const Raffle::Winner face = PublicFaceOf(tx, uid);
     const Raffle::Winner nobody{uid, AnonymousNameOf(uid), QString()};
     for (const AppVariant edition : kEditions) {
         const Path raffles = EditionNode("Raffles", edition);
         for (const auto& [id, raffle] : tx.Children<Raffle>(raffles)) {
             tx.Remove(EditionNode("RaffleTickets", edition) / id / uid);
-            const Raffle::PreviewInfo& latest = raffle.previewInfo;
-            if (latest.name == face.name && latest.photoURL == face.photoURL && !latest.name.isEmpty()) {
-                tx.Set(raffles / id / "previewInfo", Raffle::PreviewInfo{latest.participants, nobody.name, {}});
-            }
+            ForgetLatestParticipant(tx, edition, id, uid);
             if (raffle.winner && raffle.winner->id == uid) tx.Set(raffles / id / "winner", nobody);
         }
     }
