@@ -11,6 +11,7 @@
 #include "server/functions/PromoCodes.h"
 #include "server/functions/Raffles.h"
 #include "server/functions/Referrals.h"
+#include "server/functions/ReviewSubmissions.h"
 
 namespace server {
 namespace {
@@ -116,6 +117,7 @@ json::object RemoveOwnAccount(Call& call) {
     ForgetDiscordLink(call.tx, uid);
     ForgetPayouts(call.tx, uid);
     ForgetRaffles(call.tx, uid);
+    ForgetReviews(call.tx, uid);
     // Then a private collection by user goes with the layout's line that names it.
     for (const Path& node : PrivateNodesOf(uid)) call.tx.Remove(node);
 

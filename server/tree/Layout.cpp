@@ -39,6 +39,7 @@ const std::vector<NodeKind>& Layout() {
         {"Private/PaidAdViews/{uid}", Operator},
         {"Private/QuizProgress/{uid}", Operator},
         {"Private/Reviews/*/*", Operator},
+        {"Private/ReviewsBy/{uid}/*", Operator},
         {"Private/*/*", Operator},
 
         {"System/Tokens/{uid}/*", Nobody},
