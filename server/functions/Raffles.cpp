@@ -65,18 +65,19 @@ void GiveRaffleTickets(Transaction& tx, AppVariant edition, const QString& raffl
 
 void ForgetLatestParticipant(Transaction& tx, AppVariant edition, const QString& raffleId, const QString& uid) {
     const Path latest = LatestParticipantPath(edition, raffleId);
-    const Path raffle = EditionNode("Raffles", edition) / raffleId;
-    const auto preview = tx.Find<Raffle::PreviewInfo>(raffle / "previewInfo");
-    if (!preview || preview->name.isEmpty()) return;
-    if (const auto shown = tx.Find<QString>(latest)) {
-        if (*shown != uid) return;
-    } else {
+    const auto shown = tx.Find<QString>(latest);
+    if (shown && *shown != uid) return;
+    if (shown) tx.Remove(latest);
+
+    const Path preview = EditionNode("Raffles", edition) / raffleId / "previewInfo";
+    const auto info = tx.Find<Raffle::PreviewInfo>(preview);
+    if (!info || info->name.isEmpty()) return;
+    if (!shown) {
         // A preview made before its participant was kept beside it: by the name and picture, as they are now.
         const Raffle::Winner face = PublicFaceOf(tx, uid);
-        if (preview->name != face.name || preview->photoURL != face.photoURL) return;
+        if (info->name != face.name || info->photoURL != face.photoURL) return;
     }
-    tx.Set(raffle / "previewInfo", Raffle::PreviewInfo{preview->participants, AnonymousNameOf(uid), {}});
-    tx.Remove(latest);
+    tx.Set(preview, Raffle::PreviewInfo{info->participants, AnonymousNameOf(uid), {}});
 }
 
 void ForgetRaffle(Transaction& tx, AppVariant edition, const QString& raffleId) {
