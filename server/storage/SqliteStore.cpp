@@ -405,7 +405,7 @@ private:
         }
     }
 
-    /// The writer waits only while the rest is copied, which the pass before has left short.
+    /// The writer waits only while the rest is copied, which the pass before has left short, and the file emptied.
     void EmptyLog(const std::stop_token& stop) {
         const auto until = std::chrono::steady_clock::now() + kEmptyingFor;
         while (!stop.stop_requested()) {
@@ -533,9 +533,10 @@ public:
     SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
         : m_Lock(file), m_Writer(file), m_Readers(file) {
         m_Lock.Take(lockWait);
+        // What is deleted is overwritten, so that no free page of the file keeps a removed record.
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
-            "PRAGMA cache_size = -262144");
+            "PRAGMA cache_size = -262144; PRAGMA secure_delete = ON");
         Migrate(m_Writer);
         m_Answers.Load(m_Writer);
         m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
