@@ -176,17 +176,7 @@ TEST_F(Accounts, ARemovedAccountLeavesNoCopyInTheFilesOfSqliteSoonAfter) {
         user.Send("PUT", "/v1/db/" + user.Node("userManaged"), JsonText(profile)).Ok();
     }
     user.Call("setTradeUrl", {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=7&token=Wr3nTr4de"}});
-    const auto holding = [&] {
-        std::vector<std::string> found;
-        for (const char* name : {"morvint.sqlite", "morvint.sqlite-wal"}) {
-            const std::string bytes = ReadFile(server.GetSettings().dataDir / name).value_or("");
-            for (const std::string& each : personal) {
-                if (bytes.find(each) != std::string::npos) found.push_back(std::string(name) + ": " + each);
-            }
-        }
-        return found;
-    };
-    ASSERT_FALSE(holding().empty());
+    ASSERT_FALSE(HeldInFiles(personal, 0ms).empty());
 
     // Others write and read all the while, so that the log is seldom idle, though too little to fill it in time.
     std::atomic<bool> done = false;
@@ -202,15 +192,9 @@ TEST_F(Accounts, ARemovedAccountLeavesNoCopyInTheFilesOfSqliteSoonAfter) {
         });
     }
     user.Call("removeAccount");
-    const auto removed = std::chrono::steady_clock::now();
-    auto found = holding();
-    while (!found.empty() && std::chrono::steady_clock::now() - removed < 3s) {
-        std::this_thread::sleep_for(1ms);
-        found = holding();
-    }
+    const auto held = HeldInFiles(personal, 3s);
     done = true;
-    EXPECT_THAT(found, testing::IsEmpty());
-    std::cout << "Gone after " << (std::chrono::steady_clock::now() - removed) / 1ms << " ms\n";
+    EXPECT_THAT(held, testing::IsEmpty());
 }
 
 /// A sign-in provider with an RSA key, as the real ones have.

@@ -307,5 +307,17 @@ TEST_F(Payouts, RemovingAnAccountLeavesNothingOfItEvenDuringAPayout) {
     EXPECT_NE(client.SignIn("alex").uid, user.uid);
 }
 
+TEST_F(Payouts, ATradeLinkOnItsWayAtTheRemovalLeavesNoCopyInTheFilesOfSqlite) {
+    if (!server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "PostgreSQL keeps its own log";
+    auto pending = StallIn("itemPayout", Give(kSkin));
+    user.Call("removeAccount");
+    server.Advance(31s);
+    server.RunJobs();  // which finds the order overdue, and writes it again
+    SetMood({});
+    EXPECT_EQ(pending.get().status, 200);
+
+    EXPECT_THAT(HeldInFiles({"Secret_1"}, 3s), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace server
