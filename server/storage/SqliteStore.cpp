@@ -335,7 +335,7 @@ std::optional<int> CopyLog(sqlite::Connection& db) {
 ///
 /// The log keeps the pages of documents that have since been removed until later pages overwrite them, which may be
 /// never on a quiet server. So after a removal this thread also empties the log file, once neither the writer nor a
-/// reader is using it: it tries again every few milliseconds, and waits for neither.
+/// reader is using it: it tries again a few milliseconds later, and waits for neither.
 class Checkpointer {
 public:
     explicit Checkpointer(const std::filesystem::path& file) : m_Db(file) {
@@ -377,7 +377,8 @@ private:
     static constexpr int kPagesBeforeCopying = 16384;
     static constexpr int kPagesThatTheWriterCopies = 8 * kPagesBeforeCopying;
     static constexpr int kPagesLeftToTheWriter = 256;
-    static constexpr auto kEmptyingRetry = std::chrono::milliseconds(5);
+    static constexpr auto kFirstEmptyingRetry = std::chrono::milliseconds(5);
+    static constexpr auto kLongestEmptyingRetry = std::chrono::milliseconds(200);
     static constexpr auto kEmptyingFor = std::chrono::minutes(1);
 
     enum class State { Idle, Due, Copied };
@@ -405,10 +406,12 @@ private:
         }
     }
 
-    /// The writer waits only while the rest is copied, which the pass before has left short, and the file emptied.
+    /// The writer waits while the rest is copied, which the pass before has left short, and the file emptied; or, when
+    /// a reader is in the way, while the rest is copied. So the tries grow further apart.
     void EmptyLog(const std::stop_token& stop) {
         const auto until = std::chrono::steady_clock::now() + kEmptyingFor;
-        while (!stop.stop_requested()) {
+        for (auto retry = kFirstEmptyingRetry; !stop.stop_requested();
+             retry = std::min(2 * retry, kLongestEmptyingRetry)) {
             try {
                 if (m_Db.EmptyLog()) return;
             } catch (const StoreError& error) {
@@ -419,7 +422,7 @@ private:
                 Log("The log still holds removed documents: it was in use for a minute");
                 return;
             }
-            std::this_thread::sleep_for(kEmptyingRetry);
+            std::this_thread::sleep_for(retry);
             CopyMost(stop);
         }
     }
