@@ -34,10 +34,12 @@ bool IsLinked(Transaction& tx, const Member& member) {
     return !member.uid.isEmpty() && tx.HasUser(member.uid);
 }
 
-/// The user's record mirrors the member.
-void Save(Transaction& tx, const Member& member) {
+/// The user's record mirrors the member. One that a removal by an earlier server left still names the removed user,
+/// and from now on no longer does.
+void Save(Transaction& tx, Member member) {
+    if (!member.uid.isEmpty() && !tx.HasUser(member.uid)) member = {.account = member.account, .rewarded = true};
     tx.Set(MemberPath(member.account.id), member);
-    if (IsLinked(tx, member)) tx.User(member.uid).discord = member.account;
+    if (!member.uid.isEmpty()) tx.User(member.uid).discord = member.account;
 }
 
 }  // namespace

@@ -101,6 +101,13 @@ TEST_F(Community, ADiscordAccountAndAUserLinkOneToOne) {
     EXPECT_EQ(bob.Data().discord.value().tag, "owl");
 }
 
+TEST_F(Community, ADiscordMemberThatStillNamesARemovedUserForgetsItWhenNextReported) {
+    client.OperatorWrite("Private/DiscordMembers/owl", {{"account", {{"id", "owl"}}}, {"uid", "RemovedLongAgo"}});
+    HandOut("OWL", "owl");
+    EXPECT_THAT(JsonText(client.OperatorRead("Private/DiscordMembers/owl")), Not(HasSubstr("RemovedLongAgo")));
+    EXPECT_EQ(Link(client.SignIn("ann"), "OWL"), (json::object{{"coins", 0}}));
+}
+
 TEST_F(Community, ABoosterIsPaidOncePerInterval) {
     TestUser user = client.SignIn("ann");
     const auto claim = [&] { return TestUser(user).Call("claimDiscordBoosterReward"); };
