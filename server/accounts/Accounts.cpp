@@ -83,6 +83,7 @@ void RemoveAccount(Transaction& tx, const QString& uid) {
     tx.ForgetAnswers(uid);
     EndTokens(tx, uid);
     tx.RemoveUser(uid);
+    tx.ForgetRemoved();
 }
 
 }  // namespace server

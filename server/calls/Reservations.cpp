@@ -75,7 +75,14 @@ std::string Reservations::Close(Transaction& tx, const Reservation& reservation,
     } else {
         answer = JsonText(step.settle(call, reservation.order, std::get<json::object>(outcome)));
     }
-    RememberedAnswer(reservation.idempotencyKey, reservation.function, args).Store(tx, reservation.caller.uid, answer);
+    // A user who was removed meanwhile has had their answers forgotten, and gets none kept for them again. The order
+    // that goes now may hold their trade link.
+    if (tx.HasUser(reservation.caller.uid)) {
+        RememberedAnswer(reservation.idempotencyKey, reservation.function, args)
+            .Store(tx, reservation.caller.uid, answer);
+    } else {
+        tx.ForgetRemoved();
+    }
     return answer;
 }
 

@@ -5,11 +5,13 @@
 #include "server/accounts/Accounts.h"
 #include "server/content/Content.h"
 #include "server/functions/DesktopCodes.h"
+#include "server/functions/DiscordLinks.h"
 #include "server/functions/Payouts.h"
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/PromoCodes.h"
 #include "server/functions/Raffles.h"
 #include "server/functions/Referrals.h"
+#include "server/functions/ReviewSubmissions.h"
 
 namespace server {
 namespace {
@@ -91,16 +93,12 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
 /// Takes the user's tickets, and their name and picture from the raffles that show them: as the latest participant of a
 /// running one, or as the winner of one that is over. The raffles still count the user, and still have a winner.
 void ForgetRaffles(Transaction& tx, const QString& uid) {
-    const Raffle::Winner face = PublicFaceOf(tx, uid);
     const Raffle::Winner nobody{uid, AnonymousNameOf(uid), QString()};
     for (const AppVariant edition : kEditions) {
         const Path raffles = EditionNode("Raffles", edition);
         for (const auto& [id, raffle] : tx.Children<Raffle>(raffles)) {
             tx.Remove(EditionNode("RaffleTickets", edition) / id / uid);
-            const Raffle::PreviewInfo& latest = raffle.previewInfo;
-            if (latest.name == face.name && latest.photoURL == face.photoURL && !latest.name.isEmpty()) {
-                tx.Set(raffles / id / "previewInfo", Raffle::PreviewInfo{latest.participants, nobody.name, {}});
-            }
+            ForgetLatestParticipant(tx, edition, id, uid);
             if (raffle.winner && raffle.winner->id == uid) tx.Set(raffles / id / "winner", nobody);
         }
     }
@@ -116,8 +114,10 @@ json::object RemoveOwnAccount(Call& call) {
 
     // A feature that keeps anything about a user outside "Users/{uid}" and its private collections adds its line here.
     ForgetDesktopCode(call.tx, uid);
+    ForgetDiscordLink(call.tx, uid);
     ForgetPayouts(call.tx, uid);
     ForgetRaffles(call.tx, uid);
+    ForgetReviews(call.tx, uid);
     // Then a private collection by user goes with the layout's line that names it.
     for (const Path& node : PrivateNodesOf(uid)) call.tx.Remove(node);
 

@@ -11,14 +11,16 @@ constexpr std::chrono::seconds kCodeLifetime = std::chrono::hours(1);
 struct IssuedCode {
     QString discordId;
     int validUntil = 0;
+    QString tag;  // the member's name when the bot gave it out, for a member that a removal has left without one
 };
-BOOST_DESCRIBE_STRUCT(IssuedCode, (), (discordId, validUntil))
+BOOST_DESCRIBE_STRUCT(IssuedCode, (), (discordId, validUntil, tag))
 
 struct Member {
     UserNode::Data::Discord account;
-    QString uid;  // whom it was last linked to
+    QString uid;            // whom it is linked to
+    bool rewarded = false;  // the link's reward went to a user who was removed since
 };
-BOOST_DESCRIBE_STRUCT(Member, (), (account, uid))
+BOOST_DESCRIBE_STRUCT(Member, (), (account, uid, rewarded))
 
 Path CodePath(const QString& key) {
     return Path("Private/DiscordCodes") / key;
@@ -32,10 +34,12 @@ bool IsLinked(Transaction& tx, const Member& member) {
     return !member.uid.isEmpty() && tx.HasUser(member.uid);
 }
 
-/// The user's record mirrors the member.
-void Save(Transaction& tx, const Member& member) {
+/// The user's record mirrors the member. One that a removal by an earlier server left still names the removed user,
+/// and from now on no longer does.
+void Save(Transaction& tx, Member member) {
+    if (!member.uid.isEmpty() && !tx.HasUser(member.uid)) member = {.account = member.account, .rewarded = true};
     tx.Set(MemberPath(member.account.id), member);
-    if (IsLinked(tx, member)) tx.User(member.uid).discord = member.account;
+    if (!member.uid.isEmpty()) tx.User(member.uid).discord = member.account;
 }
 
 }  // namespace
@@ -55,7 +59,8 @@ void RecordDiscordCode(Postback& postback) {
     const auto key = CodeKey(postback.body.Text("code"));
     if (!key) throw BadRequest("\"code\" may hold only letters, digits, \"-\" and \"_\"");
     RecordDiscordMember(postback);
-    const IssuedCode code{postback.body.Text("discordId"), postback.tx.Now() + int(kCodeLifetime.count())};
+    const IssuedCode code{postback.body.Text("discordId"), postback.tx.Now() + int(kCodeLifetime.count()),
+                          postback.body.Text("tag", 64)};
     postback.tx.Set(CodePath(*key), code, kCodeLifetime);
 }
 
@@ -68,13 +73,29 @@ json::object ClaimDiscordCode(Call& call) {
     if (!member) Refuse("DISCORD_CODE_WRONG");
     if (call.User().discord || IsLinked(tx, *member)) Refuse("LINK_DISCORD_ONE_PER_ONE");
 
-    // A member whose user was removed may link anew, but has had the reward.
-    const int reward = member->uid.isEmpty() ? std::max(0, Field(call.Config(), "DiscordLinkCoinsReward", 15)) : 0;
+    // A member whose user was removed may link anew, but has had the reward. One that still names such a user was
+    // left by a removal of an earlier server.
+    const bool rewarded = member->rewarded || !member->uid.isEmpty();
+    const int reward = rewarded ? 0 : std::max(0, Field(call.Config(), "DiscordLinkCoinsReward", 15));
     member->uid = call.caller.uid;
+    if (member->account.tag.isEmpty()) member->account.tag = code->tag;
     Save(tx, *member);
     tx.Remove(CodePath(*key));
     call.Credit(reward);
     return {{"coins", reward}};
+}
+
+void ForgetDiscordLink(Transaction& tx, const QString& uid) {
+    const auto& linked = tx.User(uid).discord;
+    const auto member = linked ? tx.Find<Member>(MemberPath(linked->id)) : std::nullopt;
+    if (!member || member->uid != uid) return;
+    // The bot names the member anew with the next code. What stays is the member's boost, for the interval of its
+    // reward, and that the link was paid.
+    const auto& account = member->account;
+    tx.Set(MemberPath(account.id), Member{.account = {.id = account.id,
+                                                      .premiumSinceTimestamp = account.premiumSinceTimestamp,
+                                                      .premiumRewardTimestamp = account.premiumRewardTimestamp},
+                                          .rewarded = true});
 }
 
 json::object ClaimDiscordBoosterReward(Call& call) {

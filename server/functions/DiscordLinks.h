@@ -17,4 +17,7 @@ json::object ClaimDiscordCode(Call& call);
 /// "claimDiscordBoosterReward"
 json::object ClaimDiscordBoosterReward(Call& call);
 
+/// For a removal: the member keeps no trace of the user, only that its link was paid.
+void ForgetDiscordLink(Transaction& tx, const QString& uid);
+
 }  // namespace server

@@ -7,6 +7,11 @@ namespace {
 
 constexpr int kLongestPhotoUrl = 512;
 
+/// Who the raffle's preview shows. Beside the raffle, which everybody reads.
+Path LatestParticipantPath(AppVariant edition, const QString& raffleId) {
+    return Path("Private/LatestParticipants") / EditionNode("Raffles", edition).Text() / raffleId;
+}
+
 bool IsRunning(const Raffle& raffle, int now) {
     return raffle.startTime <= now && now < raffle.endTime && !raffle.winner;
 }
@@ -55,6 +60,28 @@ void GiveRaffleTickets(Transaction& tx, AppVariant edition, const QString& raffl
     const int participants = tx.Find<int>(preview / "participants").value_or(0) + (held == 0);
     const Raffle::Winner face = PublicFaceOf(tx, uid);
     tx.Set(preview, Raffle::PreviewInfo{participants, face.name, face.photoURL});
+    tx.Set(LatestParticipantPath(edition, raffleId), uid);
+}
+
+void ForgetLatestParticipant(Transaction& tx, AppVariant edition, const QString& raffleId, const QString& uid) {
+    const Path latest = LatestParticipantPath(edition, raffleId);
+    const auto shown = tx.Find<QString>(latest);
+    if (shown && *shown != uid) return;
+    if (shown) tx.Remove(latest);
+
+    const Path preview = EditionNode("Raffles", edition) / raffleId / "previewInfo";
+    const auto info = tx.Find<Raffle::PreviewInfo>(preview);
+    if (!info || info->name.isEmpty()) return;
+    if (!shown) {
+        // A preview made before its participant was kept beside it: by the name and picture, as they are now.
+        const Raffle::Winner face = PublicFaceOf(tx, uid);
+        if (info->name != face.name || info->photoURL != face.photoURL) return;
+    }
+    tx.Set(preview, Raffle::PreviewInfo{info->participants, AnonymousNameOf(uid), {}});
+}
+
+void ForgetRaffle(Transaction& tx, AppVariant edition, const QString& raffleId) {
+    tx.Remove(LatestParticipantPath(edition, raffleId));
 }
 
 Raffle::Winner PublicFaceOf(Transaction& tx, const QString& uid) {

@@ -19,6 +19,11 @@ Raffle RequireRunningRaffle(Transaction& tx, AppVariant edition, const QString& 
 /// Adds to the user's tickets, and makes them the raffle's latest participant.
 void GiveRaffleTickets(Transaction& tx, AppVariant edition, const QString& raffleId, const QString& uid, int count);
 
+/// For a removal: where the raffle's preview shows the user, it shows a plain name instead.
+void ForgetLatestParticipant(Transaction& tx, AppVariant edition, const QString& raffleId, const QString& uid);
+/// What is kept beside a raffle that is removed.
+void ForgetRaffle(Transaction& tx, AppVariant edition, const QString& raffleId);
+
 /// The user as everybody may see them.
 Raffle::Winner PublicFaceOf(Transaction& tx, const QString& uid);
 

@@ -6,6 +6,14 @@ namespace server {
 
 namespace {
 
+/// The name of a review whose author has none, or is gone.
+constexpr char kNoName[] = "Player";
+
+/// The group of each of the user's reviews, by the review's id: all that tells whose a review is.
+Path ReviewsBy(const QString& uid) {
+    return Path("Private/ReviewsBy") / uid;
+}
+
 /// "Banner Keep" and "Bannerkeep!" are one game.
 QString GroupName(const QString& offer) {
     static const QRegularExpression others(R"([^\p{L}\p{N}])");
@@ -35,15 +43,17 @@ int InRange(const Arguments& body, const std::string& key, int highest) {
 
 }  // namespace
 
-void StoreReview(Transaction& tx, ReviewComment review) {
+Path StoreReview(Transaction& tx, ReviewComment review) {
     review.lang = TwoLetters(review.lang, "lang");
     review.country = TwoLetters(review.country, "country");
     review.nick = Public(review.nick, 40);
     review.offer = Public(review.offer, 100);
     review.objective = Public(review.objective, 200);
     review.tips = Public(review.tips, 2000);
-    tx.Set(Path(kSubmittedReviews) / GroupName(review.offer) / tx.NewId(), review);
+    const Path path = Path(kSubmittedReviews) / GroupName(review.offer) / tx.NewId();
+    tx.Set(path, review);
     tx.Set(kSubmissionCount, tx.Find<int64_t>(kSubmissionCount).value_or(0) + 1);
+    return path;
 }
 
 void SubmitReview(Postback& postback) {
@@ -52,18 +62,19 @@ void SubmitReview(Postback& postback) {
     const QString uid = body.Text("uid");
     if (!tx.HasUser(uid)) throw NotFound("There is no such user");
     const QString firstName = tx.Profile(uid).displayName.trimmed().section(' ', 0, 0);
-    StoreReview(tx, {.country = body.Text("country"),
-                     .lang = body.Text("lang"),
-                     .nick = firstName.isEmpty() ? "Player" : firstName,
-                     .objective = body.Text("objective", 200),
-                     .offer = body.Text("offer"),
-                     .platform = body.Text("platform", 16).toLower(),
-                     .provider = body.Text("provider", 32),
-                     .tips = body.Text("tips", 2000),
-                     .coins = InRange(body, "coins", INT_MAX),
-                     .difficulty = InRange(body, "difficulty", 10),
-                     .duration = InRange(body, "duration", 6),
-                     .ts = tx.Now()});
+    const Path stored = StoreReview(tx, {.country = body.Text("country"),
+                                         .lang = body.Text("lang"),
+                                         .nick = firstName.isEmpty() ? kNoName : firstName,
+                                         .objective = body.Text("objective", 200),
+                                         .offer = body.Text("offer"),
+                                         .platform = body.Text("platform", 16).toLower(),
+                                         .provider = body.Text("provider", 32),
+                                         .tips = body.Text("tips", 2000),
+                                         .coins = InRange(body, "coins", INT_MAX),
+                                         .difficulty = InRange(body, "difficulty", 10),
+                                         .duration = InRange(body, "duration", 6),
+                                         .ts = tx.Now()});
+    tx.Set(ReviewsBy(uid) / stored.Name(), std::string(stored.Prefix(stored.Depth() - 1).Name()));
 }
 
 json::object VoteReview(Call& call) {
@@ -82,6 +93,24 @@ json::object VoteReview(Call& call) {
     votes.erase(id);
     if (vote != 0) votes[id] = vote;
     return {};
+}
+
+void ForgetReviews(Transaction& tx, const QString& uid) {
+    const auto reviews = tx.Children<QString>(ReviewsBy(uid));
+    if (reviews.empty()) return;
+    for (const auto& [id, group] : reviews) {
+        // The next grouping publishes a waiting one as it is now.
+        for (const char* node : {kSubmittedReviews, kPublishedReviews}) {
+            const Path path = Path(node) / group / id;
+            auto review = tx.Find<ReviewComment>(path);
+            if (!review || review->nick == kNoName) continue;
+            review->nick = kNoName;
+            tx.Set(path, *review);
+        }
+    }
+    // A new stamp has the apps read the pages again. It also stops a grouping that read the reviews before this, and
+    // would publish a waiting one with the name.
+    tx.Set(kGroupingStamp, std::max(tx.Now(), tx.Find<int>(kGroupingStamp).value_or(0) + 1));
 }
 
 }  // namespace server

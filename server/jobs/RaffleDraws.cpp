@@ -57,6 +57,7 @@ void CloseRaffles(Transaction& tx, AppVariant edition) {
         } else if (raffle.endTime < tx.Now() - kKeptSeconds) {
             tx.Remove(raffles / id);
             tx.Remove(tickets);
+            ForgetRaffle(tx, edition, id);
         }
     }
 }

@@ -8,10 +8,10 @@ namespace server {
 namespace {
 
 constexpr int kDay = 86400;
-constexpr char kStamp[] = "SurveyCenter/groupingTs";
 constexpr char kGroupedCount[] = "Private/ReviewCenter/grouped";
+/// When the last grouping was, since a removal stamps the reviews anew too.
+constexpr char kGroupedAt[] = "Private/ReviewCenter/groupedAt";
 constexpr char kLists[] = "SurveyCenter/GroupsList";
-constexpr char kPages[] = "SurveyCenter/GroupedSubmissions";
 
 using Reviews = OrderedMap<ReviewComment>;
 /// Documents by path. Null stands for one to remove.
@@ -63,7 +63,7 @@ Published Group(TreeReader& tree, int now) {
         for (int serial = 0; auto [id, review] : reviews) {
             review.relevantOrder = OrderKey(review.lang, Relevance(review), serial);
             review.newestOrder = OrderKey(review.lang, review.ts, serial++);
-            published[(Path(kPages) / name / id).Text()] = ToJson(review);
+            published[(Path(kPublishedReviews) / name / id).Text()] = ToJson(review);
             if (review.country.isEmpty()) continue;
             CountInCountry(byCountry.try_emplace(review.country, summary).first->second, review, now);
         }
@@ -76,7 +76,7 @@ Published Group(TreeReader& tree, int now) {
 
 /// Leaves what differs from what is there.
 Published Changes(TreeReader& tree, Published wanted) {
-    for (const char* node : {kLists, kPages}) {
+    for (const char* node : {kLists, kPublishedReviews}) {
         for (const auto& [path, text] : tree.DocumentsOf(node)) {
             if (JsonText(wanted[path]) == text) wanted.erase(path);
         }
@@ -92,19 +92,21 @@ void GroupReviews(Backend& backend) {
     int64_t submitted = 0;
     // Worked out beside the writer, which then only stores the differences.
     const std::optional<Published> changes = backend.Read([&](TreeReader& tree) {
-        stamp = tree.Find<int>(kStamp).value_or(0);
+        stamp = tree.Find<int>(kGroupingStamp).value_or(0);
         submitted = tree.Find<int64_t>(kSubmissionCount).value_or(0);
         const bool hasNew = submitted != tree.Find<int64_t>(kGroupedCount).value_or(0);
-        const bool isStale = submitted > 0 && now - stamp >= kDay;
+        const bool isStale = submitted > 0 && now - tree.Find<int>(kGroupedAt).value_or(stamp) >= kDay;
         return hasNew || isStale ? std::optional(Changes(tree, Group(tree, now))) : std::nullopt;
     });
     if (!changes) return;
 
     backend.Write([&](Transaction& tx) {
-        if (tx.Find<int>(kStamp).value_or(0) != stamp) return;  // another process was quicker
+        // Another process was quicker, or a removal has changed what was read.
+        if (tx.Find<int>(kGroupingStamp).value_or(0) != stamp) return;
         for (const auto& [path, document] : *changes) tx.Set(Path::Parse(path), document);
         tx.Set(kGroupedCount, submitted);
-        tx.Set(kStamp, std::max(now, stamp + 1));
+        tx.Set(kGroupedAt, now);
+        tx.Set(kGroupingStamp, std::max(now, stamp + 1));
     });
 }
 

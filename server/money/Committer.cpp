@@ -124,6 +124,8 @@ void Committer::Finish(Lane& lane) {
             lost = std::current_exception();
         }
         for (Committed& committed : finished) {
+            if (!lost && std::ranges::any_of(committed.commit.transactions, &Effects::forgetsRemoved))
+                m_Store.ForgetRemoved();
             if (!committed.commit.transactions.empty() && !lost) m_Publish(std::move(committed.commit));
             for (Entry& entry : committed.entries) {
                 try {

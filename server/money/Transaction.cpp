@@ -113,6 +113,7 @@ void Transaction::RollBack() {
     m_Tree.TakeChanges();
     m_Users.clear();
     m_Pushes.clear();
+    m_ForgetsRemoved = false;
 }
 
 Effects Transaction::Finish() {
@@ -122,7 +123,7 @@ Effects Transaction::Finish() {
     }
     std::vector<Change> changes = m_Tree.TakeChanges();
     if (!changes.empty() || m_ChangedAnswers) TouchUsers(changes);
-    return {std::move(changes), std::move(m_Pushes)};
+    return {std::move(changes), std::move(m_Pushes), m_ForgetsRemoved};
 }
 
 void Transaction::Involve(const Path& path) {

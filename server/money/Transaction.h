@@ -20,6 +20,7 @@ struct PushMessage {
 struct Effects {
     std::vector<Change> changes;
     std::vector<PushMessage> pushes;
+    bool forgetsRemoved = false;  // the store is to let go of the copies that it keeps of what was removed
 };
 
 /// The only way to change anything. An exception (a refusal is one) undoes all of it. Nothing slow belongs inside:
@@ -69,6 +70,9 @@ public:
 
     /// Sends `{"push": message}` to the user's live connections, if there are any.
     void Push(const QString& uid, const json::value& message);
+    /// Once this is durable, the store lets go of the copies that it may still keep of what was removed, such as
+    /// SQLite's log. For what must not outlive its removal, as a person's record.
+    void ForgetRemoved() { m_ForgetsRemoved = true; }
 
     // For the server's own machinery.
     UserNode::Data& CreateUser(const QString& uid);
@@ -104,6 +108,7 @@ private:
     std::chrono::system_clock::time_point m_Now;
     std::map<QString, OpenUser> m_Users;
     std::vector<PushMessage> m_Pushes;
+    bool m_ForgetsRemoved = false;
     /// Whose documents were read or changed, once each; a rollback keeps them, since what was read may still count.
     /// Only kept where other transactions write beside this one.
     const bool m_InvolvesUsers;

@@ -97,6 +97,15 @@ int Connection::Checkpoint() {
     return std::max(0, pages);
 }
 
+bool Connection::EmptyLog() {
+    sqlite3_busy_timeout(m_Database.get(), 0);
+    const int result =
+        sqlite3_wal_checkpoint_v2(m_Database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    sqlite3_busy_timeout(m_Database.get(), kBusyTimeoutMs);
+    if (result != SQLITE_OK && result != SQLITE_BUSY) Fail(m_Database.get());
+    return result == SQLITE_OK;
+}
+
 void Connection::OnCommit(std::function<void(int pages)> committed) {
     m_Committed = std::move(committed);
     sqlite3_wal_hook(

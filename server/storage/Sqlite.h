@@ -65,6 +65,9 @@ public:
     /// Copies what the write-ahead log holds into the database, as far as readers allow, without waiting for anyone,
     /// and answers the log's length in pages.
     int Checkpoint();
+    /// Copies all that the log holds into the database and empties the log file, and answers whether it could: not
+    /// while the writer or a reader is using the log, for which it does not wait.
+    bool EmptyLog();
     /// Calls `committed` with the log's length in pages after each commit of this connection. It takes the place of
     /// the automatic checkpoint.
     void OnCommit(std::function<void(int pages)> committed);

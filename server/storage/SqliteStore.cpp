@@ -332,6 +332,10 @@ std::optional<int> CopyLog(sqlite::Connection& db) {
 /// Copies the write-ahead log into the database on a thread of its own, so that a commit mostly only appends to it.
 /// Only a checkpoint that reaches the end of the log lets the next transaction start it again from the beginning, and
 /// the log grows while this thread copies: so the writer copies the rest, which is short, between its transactions.
+///
+/// The log keeps the pages of documents that have since been removed until later pages overwrite them, which may be
+/// never on a quiet server. So after a removal this thread also empties the log file, once neither the writer nor a
+/// reader is using it: it tries again a few milliseconds later, and waits for neither.
 class Checkpointer {
 public:
     explicit Checkpointer(const std::filesystem::path& file) : m_Db(file) {
@@ -342,6 +346,13 @@ public:
     ~Checkpointer() {
         m_Thread.request_stop();
         m_Thread.join();
+    }
+
+    /// From any thread: empties the log soon, after the commits made so far.
+    void ForgetRemoved() {
+        const std::lock_guard lock(m_Mutex);
+        m_Forgetting = true;
+        m_Wake.notify_one();
     }
 
     /// Takes the length of the log after a commit, on the writer's thread, and answers whether the writer is to copy
@@ -366,22 +377,53 @@ private:
     static constexpr int kPagesBeforeCopying = 16384;
     static constexpr int kPagesThatTheWriterCopies = 8 * kPagesBeforeCopying;
     static constexpr int kPagesLeftToTheWriter = 256;
+    static constexpr auto kFirstEmptyingRetry = std::chrono::milliseconds(5);
+    static constexpr auto kLongestEmptyingRetry = std::chrono::milliseconds(200);
+    static constexpr auto kEmptyingFor = std::chrono::minutes(1);
 
     enum class State { Idle, Due, Copied };
 
     void Run(const std::stop_token& stop) {
         NameThisThread("checkpointer");
         std::unique_lock lock(m_Mutex);
-        while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due; })) {
+        while (m_Wake.wait(lock, stop, [this] { return m_State == State::Due || m_Forgetting; })) {
+            const bool due = m_State == State::Due;
+            const bool forgetting = std::exchange(m_Forgetting, false);
             lock.unlock();
-            // What was committed during a pass is copied by the next, until little is left for the writer.
-            for (std::optional<int> length = CopyLog(m_Db); length && !stop.stop_requested();) {
-                const std::optional<int> next = CopyLog(m_Db);
-                if (!next || *next - *length < kPagesLeftToTheWriter) break;
-                length = next;
-            }
+            CopyMost(stop);
+            if (forgetting) EmptyLog(stop);
             lock.lock();
-            if (m_State == State::Due) m_State = State::Copied;
+            if (due && m_State == State::Due) m_State = State::Copied;
+        }
+    }
+
+    /// What was committed during a pass is copied by the next, until little is left.
+    void CopyMost(const std::stop_token& stop) {
+        for (std::optional<int> length = CopyLog(m_Db); length && !stop.stop_requested();) {
+            const std::optional<int> next = CopyLog(m_Db);
+            if (!next || *next - *length < kPagesLeftToTheWriter) break;
+            length = next;
+        }
+    }
+
+    /// The writer waits while the rest is copied, which the pass before has left short, and the file emptied; or, when
+    /// a reader is in the way, while the rest is copied. So the tries grow further apart.
+    void EmptyLog(const std::stop_token& stop) {
+        const auto until = std::chrono::steady_clock::now() + kEmptyingFor;
+        for (auto retry = kFirstEmptyingRetry; !stop.stop_requested();
+             retry = std::min(2 * retry, kLongestEmptyingRetry)) {
+            try {
+                if (m_Db.EmptyLog()) return;
+            } catch (const StoreError& error) {
+                Log(std::string("Emptying the log failed: ") + error.what());
+                return;
+            }
+            if (std::chrono::steady_clock::now() >= until) {
+                Log("The log still holds removed documents: it was in use for a minute");
+                return;
+            }
+            std::this_thread::sleep_for(retry);
+            CopyMost(stop);
         }
     }
 
@@ -389,6 +431,7 @@ private:
     std::mutex m_Mutex;
     std::condition_variable_any m_Wake;
     State m_State = State::Idle;
+    bool m_Forgetting = false;
     std::jthread m_Thread;
 };
 
@@ -493,9 +536,10 @@ public:
     SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
         : m_Lock(file), m_Writer(file), m_Readers(file) {
         m_Lock.Take(lockWait);
+        // What is deleted is overwritten, so that no free page of the file keeps a removed record.
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
-            "PRAGMA cache_size = -262144");
+            "PRAGMA cache_size = -262144; PRAGMA secure_delete = ON");
         Migrate(m_Writer);
         m_Answers.Load(m_Writer);
         m_Flusher = std::make_unique<LogFlusher>(std::filesystem::path(file) += "-wal");
@@ -525,6 +569,7 @@ public:
     }
 
     void AwaitDurable() override { m_Flusher->Flush(); }
+    void ForgetRemoved() override { m_Checkpointer->ForgetRemoved(); }
 
 private:
     WriterLock m_Lock;

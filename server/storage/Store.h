@@ -140,6 +140,9 @@ public:
     /// thread. Commits become durable in the order they were made. Throws StoreError when the disk failed to keep them,
     /// after which no write succeeds, since what was lost can no longer be told.
     virtual void AwaitDurable() {}
+    /// Asks the store to let go soon, from a thread of its own, of the copies of removed documents that it still holds
+    /// beside them, as SQLite's log does. It returns at once.
+    virtual void ForgetRemoved() {}
     /// Null for a store that serves one process only. While the journal lasts, a thread of its own calls `onGrowth`
     /// after any commit, and again later if that throws StoreError.
     virtual std::unique_ptr<Journal> OpenJournal(std::function<void()> /*onGrowth*/) { return nullptr; }

@@ -38,7 +38,9 @@ const std::vector<NodeKind>& Layout() {
         {"Private/OfferProgress/{uid}", Operator},
         {"Private/PaidAdViews/{uid}", Operator},
         {"Private/QuizProgress/{uid}", Operator},
+        {"Private/LatestParticipants/*/*", Operator},  // by raffles' node and raffle
         {"Private/Reviews/*/*", Operator},
+        {"Private/ReviewsBy/{uid}/*", Operator},
         {"Private/*/*", Operator},
 
         {"System/Tokens/{uid}/*", Nobody},

@@ -160,6 +160,43 @@ TEST_F(Accounts, RemovalEndsTheTokensAndFreesTheCredential) {
     EXPECT_NE(client.SignIn("ada").uid, user.uid);
 }
 
+TEST_F(Accounts, ARemovedAccountLeavesNoCopyInTheFilesOfSqliteSoonAfter) {
+    if (!server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "PostgreSQL keeps its own log";
+    json::object credential =
+        client
+            .Post("/sandbox/identity",
+                  {{"provider", "google.com"}, {"subject", "wren"}, {"email", "wren.marsh@mail.example"}})
+            .Ok()
+            .Object();
+    credential["provider"] = "google.com";
+    TestUser user(server.Port(), client.Post("/v1/auth/signin", credential).Ok().Object());
+    const std::vector<std::string> personal = {"wren.marsh@mail.example", "fcm-Wq7TnVfZ", "Wr3nTr4de"};
+    for (int turn = 0; turn < 20; ++turn) {
+        const json::object profile{{"fcmToken", "fcm-Wq7TnVfZ"}, {"version", std::to_string(turn)}};
+        user.Send("PUT", "/v1/db/" + user.Node("userManaged"), JsonText(profile)).Ok();
+    }
+    user.Call("setTradeUrl", {{"tradeURL", "https://steamcommunity.com/tradeoffer/new/?partner=7&token=Wr3nTr4de"}});
+    ASSERT_FALSE(HeldInFiles(personal, 0ms).empty());
+
+    // Others write and read all the while, so that the log is seldom idle, though too little to fill it in time.
+    std::atomic<bool> done = false;
+    std::vector<std::jthread> others;
+    for (const char* name : {"kim", "lou"}) {
+        others.emplace_back([&, other = client.SignIn(name)]() mutable {
+            for (int turn = 0; !done && turn < 5'000; ++turn) {
+                const json::object profile{{"version", std::to_string(turn)}};
+                other.Send("PUT", "/v1/db/" + other.Node("userManaged"), JsonText(profile)).Ok();
+                other.Data();
+                std::this_thread::sleep_for(2ms);
+            }
+        });
+    }
+    user.Call("removeAccount");
+    const auto held = HeldInFiles(personal, 3s);
+    done = true;
+    EXPECT_THAT(held, testing::IsEmpty());
+}
+
 /// A sign-in provider with an RSA key, as the real ones have.
 class Provider {
 public:

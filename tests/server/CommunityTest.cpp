@@ -95,8 +95,17 @@ TEST_F(Community, ADiscordAccountAndAUserLinkOneToOne) {
 
     ann.Refresh();
     ann.Call("removeAccount");
+    EXPECT_THAT(JsonText(client.OperatorRead("Private/DiscordMembers/owl")), Not(HasSubstr(ann.uid)));
+    EXPECT_TRUE(client.OperatorRead("Private/DiscordMembers/owl/account/tag").is_null()) << "its name when linked";
     EXPECT_EQ(Link(bob, "OWL2"), (json::object{{"coins", 0}}));
     EXPECT_EQ(bob.Data().discord.value().tag, "owl");
+}
+
+TEST_F(Community, ADiscordMemberThatStillNamesARemovedUserForgetsItWhenNextReported) {
+    client.OperatorWrite("Private/DiscordMembers/owl", {{"account", {{"id", "owl"}}}, {"uid", "RemovedLongAgo"}});
+    HandOut("OWL", "owl");
+    EXPECT_THAT(JsonText(client.OperatorRead("Private/DiscordMembers/owl")), Not(HasSubstr("RemovedLongAgo")));
+    EXPECT_EQ(Link(client.SignIn("ann"), "OWL"), (json::object{{"coins", 0}}));
 }
 
 TEST_F(Community, ABoosterIsPaidOncePerInterval) {
@@ -299,6 +308,39 @@ TEST_F(Community, ReviewsArePublishedByCountryWithTheirVotes) {
     server.RunJobs();
     EXPECT_TRUE(reviews().empty());
     EXPECT_TRUE(user.Read("SurveyCenter/GroupsList/DE/moonmine").is_null());
+}
+
+TEST_F(Community, ARemovalTakesTheNameFromEveryReviewPublishedOrWaiting) {
+    const auto named = [&](const char* subject, const char* name) {
+        TestUser user = client.SignIn(subject);
+        user.Send("PUT", "/v1/db/" + user.Node("userManaged"), JsonText(json::object{{"displayName", name}})).Ok();
+        return user;
+    };
+    TestUser ann = named("ann", "Annika Vale");
+    TestUser bob = named("bob", "Bob Stone");
+    Review(ann).Ok();
+    Review(bob).Ok();
+    server.RunJobs();
+    Review(ann, {{"offer", "Star Farm"}}).Ok();
+    const auto stamp = [&] { return FromJson<int>(bob.Read("SurveyCenter/groupingTs")); };
+    const int published = stamp();
+
+    ann.Call("removeAccount");
+    EXPECT_GT(stamp(), published) << "the apps read the pages again";
+    const auto expectNoName = [&](const char* when) {
+        for (const char* node : {"Private/Reviews", "SurveyCenter/GroupedSubmissions"}) {
+            const std::string reviews = JsonText(client.OperatorRead(node));
+            EXPECT_THAT(reviews, Not(HasSubstr("Annika"))) << node << when;
+            EXPECT_THAT(reviews, HasSubstr("\"nick\":\"Player\"")) << node << when;
+            EXPECT_THAT(reviews, HasSubstr("Bob")) << node << when;
+        }
+        EXPECT_THAT(JsonText(client.OperatorRead("Private")), Not(HasSubstr(ann.uid))) << when;
+    };
+    expectNoName(" at once");
+    server.Advance(61s);
+    server.RunJobs();
+    EXPECT_FALSE(bob.Read("SurveyCenter/GroupedSubmissions/starfarm").is_null()) << "the words stay";
+    expectNoName(" once the waiting review is published");
 }
 
 }  // namespace

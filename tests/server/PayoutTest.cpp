@@ -1,3 +1,4 @@
+#include "server/base/Crypto.h"
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/Prizes.h"
 #include "server/functions/Raffles.h"
@@ -47,11 +48,11 @@ protected:
     size_t Count(const char* node) { return FromJson<json::object>(client.OperatorRead(node)).size(); }
 
     /// Starts the call, and returns when its prize has been delivered but the service has not said so.
-    std::future<Reply> StallIn(const char* function, const std::string& id) {
+    std::future<Reply> StallIn(const char* function, const std::string& id, const Headers& headers = {}) {
         SetMood({{"stall", true}});
         const size_t before = Count("Private/SandboxReceipts");
         auto reply = std::async(std::launch::async, [=, copy = user]() mutable {
-            return copy.TryCall(function, {{"payout_id", id}});
+            return copy.TryCall(function, {{"payout_id", id}}, headers);
         });
         while (Count("Private/SandboxReceipts") == before && reply.wait_for(1ms) != std::future_status::ready) continue;
         return reply;
@@ -280,11 +281,15 @@ TEST_F(Payouts, RemovingAnAccountLeavesNothingOfItEvenDuringAPayout) {
     Withdraw(Give(kSkin));
     LiveClient live = user.Live();
     live.Listen(1, "LatestPayouts");
-    auto pending = StallIn("giftcardPayout", Give(kCard));
+    const std::string card = Give(kCard);
+    auto pending = StallIn("giftcardPayout", card, {{"Idempotency-Key", "card"}});
 
     EXPECT_EQ(user.Call("removeAccount", {{"authCode", ""}}), json::object());
     SetMood({});
     EXPECT_EQ(pending.get().status, 200);
+    server.Write([&](Transaction& tx) {
+        EXPECT_FALSE(tx.FindAnswer(ToQString(user.uid), Sha256Hex("card"))) << "the answer that came after the removal";
+    });
 
     while (!live.Next().empty()) continue;
     EXPECT_EQ(client.Get("/v1/db/LatestPayouts", Bearer(user.idToken)).status, 401);
@@ -300,6 +305,18 @@ TEST_F(Payouts, RemovingAnAccountLeavesNothingOfItEvenDuringAPayout) {
     EXPECT_EQ(client.OperatorRead("Raffles/day/previewInfo/participants"), 1);
     EXPECT_EQ(client.OperatorRead("Raffles/won/winner/id"), json::value(user.uid));
     EXPECT_NE(client.SignIn("alex").uid, user.uid);
+}
+
+TEST_F(Payouts, ATradeLinkOnItsWayAtTheRemovalLeavesNoCopyInTheFilesOfSqlite) {
+    if (!server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "PostgreSQL keeps its own log";
+    auto pending = StallIn("itemPayout", Give(kSkin));
+    user.Call("removeAccount");
+    server.Advance(31s);
+    server.RunJobs();  // which finds the order overdue, and writes it again
+    SetMood({});
+    EXPECT_EQ(pending.get().status, 200);
+
+    EXPECT_THAT(HeldInFiles({"Secret_1"}, 3s), testing::IsEmpty());
 }
 
 }  // namespace

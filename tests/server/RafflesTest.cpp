@@ -45,6 +45,27 @@ TEST_F(Raffles, TicketsAreCountedAndTheLatestBuyerIsShown) {
     EXPECT_EQ(Read().previewInfo.name, "Ada");
 }
 
+TEST_F(Raffles, ARemovedBuyerLeavesNoNameOnThemThoughTheProfileChangedSince) {
+    Open("r");
+    Open("s");
+    TestUser ada = Player("Ada");
+    const auto profile = [&](const char* name, const char* photo) {
+        const json::object face{{"displayName", name}, {"photoURL", photo}};
+        ada.Send("PUT", "/v1/db/" + ada.Node("userManaged"), JsonText(face)).Ok();
+    };
+    profile("Ada", "https://pictures.example/ada.png");
+    Buy(ada, 1, "r");
+    Buy(ada, 1, "s");
+    Buy(Player("Bob"), 1, "s");
+    profile("Ada Lark", "https://pictures.example/lark.png");
+
+    ada.Call("removeAccount");
+    const std::string raffles = JsonText(client.OperatorRead("Raffles"));
+    for (const char* kept : {"Ada", "ada.png", "Lark"}) EXPECT_THAT(raffles, testing::Not(HasSubstr(kept)));
+    EXPECT_EQ(std::tuple(Read("r").previewInfo.participants, Read("s").previewInfo.name), std::tuple(1, "Bob"));
+    EXPECT_THAT(JsonText(client.OperatorRead("Private")), testing::Not(HasSubstr(ada.uid)));
+}
+
 TEST_F(Raffles, ARefusedPurchaseCostsNothing) {
     Open("r");
     Open("dear", 1 << 30);

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include "server/base/Files.h"
 #include "server/money/Audit.h"
 #include "tests/server/support/TestClient.h"
 
@@ -15,6 +16,22 @@ protected:
     explicit ServerTest(TestServerOptions options = {}) : server(std::move(options)) {}
 
     void TearDown() override { EXPECT_THAT(Audit(server.GetSettings()).faults, testing::IsEmpty()); }
+
+    /// Which of the texts the files of an SQLite store hold, as "file: text", once none does or `wait` has passed.
+    std::vector<std::string> HeldInFiles(const std::vector<std::string>& texts, std::chrono::milliseconds wait) const {
+        const auto until = std::chrono::steady_clock::now() + wait;
+        for (;;) {
+            std::vector<std::string> held;
+            for (const char* name : {"morvint.sqlite", "morvint.sqlite-wal"}) {
+                const std::string bytes = ReadFile(server.GetSettings().dataDir / name).value_or("");
+                for (const std::string& text : texts) {
+                    if (bytes.find(text) != std::string::npos) held.push_back(std::string(name) + ": " + text);
+                }
+            }
+            if (held.empty() || std::chrono::steady_clock::now() >= until) return held;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
 
     TestServer server;
     TestClient client{server};
