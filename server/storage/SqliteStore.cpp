@@ -582,9 +582,9 @@ private:
 /// The connections that read, each in a transaction of its own.
 class Readers {
 public:
-    explicit Readers(const std::filesystem::path& file)
-        : m_Pool([file] {
-              auto reader = std::make_unique<sqlite::Connection>(file);
+    Readers(const std::filesystem::path& file, sqlite::Connection::Access access)
+        : m_Pool([file, access] {
+              auto reader = std::make_unique<sqlite::Connection>(file, access);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
               return reader;
@@ -605,7 +605,7 @@ public:
     /// It first takes the writer's lock, and only then changes the schema and reads which answers there are, so that
     /// it knows of all that another process wrote before it let go.
     SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
-        : m_Lock(file), m_Writer(file), m_Readers(file) {
+        : m_Lock(file), m_Writer(file), m_Readers(file, sqlite::Connection::Access::Write) {
         m_Lock.Take(lockWait);
         m_Writer.RunScript(
             "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA temp_store = MEMORY; "
@@ -654,7 +654,7 @@ private:
 /// even the schema.
 class SqliteReader final : public Store {
 public:
-    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file) {}
+    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file, sqlite::Connection::Access::ReadOnly) {}
 
     void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
     int64_t Write(const std::function<void(StoreWriter&)>&) override {

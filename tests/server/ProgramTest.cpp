@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 #include <sys/resource.h>
 
@@ -75,6 +76,37 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     ServerProcess failing(audit);
     EXPECT_EQ(failing.AwaitExit(), 1);
     EXPECT_THAT(failing.Output(), HasSubstr(user.uid));
+}
+
+// A killed server leaves its newest commits in the log beside the database, for the next server to take up.
+TEST_F(Program, AnAuditAfterACrashLeavesTheDatabaseAndItsLogAsTheyAre) {
+    const std::filesystem::path file = data.filePath("morvint.sqlite").toStdString();
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    ServerProcess server(serve);
+    const uint16_t port = server.AwaitPort();
+    for (int n = 0; n < 20; ++n) Fetch(port, "POST", "/v1/auth/guest", "{}");
+    server.Kill();
+    server.AwaitExit();
+    const std::string database = contents(file), log = contents(file.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    ServerProcess audited(audit);
+    EXPECT_EQ(audited.AwaitExit(), 0);
+    const std::string report = audited.Output();
+    EXPECT_TRUE(contents(file) == database) << "the database changed";
+    EXPECT_TRUE(contents(file.string() + "-wal") == log) << "the log changed";
+
+    // It read what the log holds, as the next server does.
+    ServerProcess next(serve);
+    next.AwaitPort();
+    next.Terminate();
+    ASSERT_EQ(next.AwaitExit(), 0);
+    ServerProcess again(audit);
+    EXPECT_EQ(again.AwaitExit(), 0);
+    EXPECT_EQ(again.Output(), report);
 }
 
 // As when a supervisor starts a server again while the one before it is still stopping.
