@@ -109,17 +109,26 @@ TEST_F(Program, AnAuditAfterACrashLeavesTheDatabaseAndItsLogAsTheyAre) {
     EXPECT_EQ(again.Output(), report);
 }
 
-// As when a supervisor starts a server again while the one before it is still stopping.
+// As when a supervisor starts a server again while the one before it is still stopping, on its port or on another.
 TEST_F(Program, ASecondServerOnTheSameDataWaitsForTheFirstToStop) {
-    ServerProcess first(serve);
-    first.AwaitPort();
-    ServerProcess second(serve);
-    std::this_thread::sleep_for(500ms);
-    first.Terminate();
-    EXPECT_EQ(first.AwaitExit(), 0);
-    const uint16_t port = second.AwaitPort();
-    ASSERT_NE(port, 0) << second.Output();
-    EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
+    for (const bool samePort : {false, true}) {
+        ServerProcess first(serve);
+        const uint16_t firstPort = first.AwaitPort();
+        QStringList arguments = serve;
+        if (samePort) arguments[arguments.indexOf("--port") + 1] = QString::number(firstPort);
+        ServerProcess second(arguments);
+        std::this_thread::sleep_for(500ms);
+        first.Terminate();
+        EXPECT_EQ(first.AwaitExit(), 0);
+        const uint16_t port = second.AwaitPort();
+        ASSERT_NE(port, 0) << "on the same port: " << samePort << '\n' << second.Output();
+        if (samePort) {
+            EXPECT_EQ(port, firstPort);
+        }
+        EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
+        second.Terminate();
+        EXPECT_EQ(second.AwaitExit(), 0);
+    }
 }
 
 // The log still has room while the database file has none, as when the disk fills up: copying the log into the
