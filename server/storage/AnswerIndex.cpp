@@ -81,6 +81,7 @@ void UserAnswerIds::RemoveNewest(uint64_t user, int64_t id) {
 }
 
 void UserAnswerIds::Remove(std::vector<std::pair<uint64_t, int64_t>> ids) {
+    if (ids.empty()) return;
     std::ranges::sort(ids);
     for (auto group = ids.begin(); group != ids.end();) {
         const uint64_t user = group->first;

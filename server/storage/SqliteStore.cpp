@@ -176,7 +176,8 @@ public:
         // A row that was removed may have been written again under the same id, when it was the newest: it stays.
         boost::unordered_flat_set<std::pair<uint64_t, int64_t>> later;
         std::vector<std::pair<uint64_t, int64_t>> ofUsers;
-        for (auto change = m_Log.rbegin(); change != m_Log.rend(); ++change) {
+        const bool removes = std::ranges::any_of(m_Log, [](const Change& change) { return change.kind == kRemoved; });
+        for (auto change = m_Log.rbegin(); removes && change != m_Log.rend(); ++change) {
             if (change->kind == kStray) continue;
             if (change->kind != kRemoved) {
                 later.emplace(change->hash, change->id);
