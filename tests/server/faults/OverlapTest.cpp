@@ -1,7 +1,6 @@
 #include <latch>
 
 #include "core/records/MarketItem.h"
-#include "core/records/PayoutRules.h"
 #include "server/storage/Store.h"
 #include "server/tree/Layout.h"
 #include "server/tree/Nodes.h"
