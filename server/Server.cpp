@@ -1,5 +1,7 @@
 #include "server/Server.h"
 
+#include <optional>
+
 #include "server/Backend.h"
 #include "server/Router.h"
 #include "server/functions/Functions.h"
@@ -17,17 +19,18 @@ std::string ListeningUrl(const std::string& host, uint16_t port) {
 }  // namespace
 
 struct Server::Parts {
+    // The store comes first, with the writer's lock on SQLite: a server that starts while another on the same data is
+    // stopping waits for it, and takes the port only once the other has let go of it, as it does before its lock.
     Parts(const Settings& settings, const std::vector<Function>& functions)
-        : http(settings),
-          url(ListeningUrl(settings.host, http.Port())),
-          backend(settings, functions),
-          router(backend),
-          scheduler(backend) {}
+        : backend(settings, functions), router(backend), scheduler(backend) {
+        http.emplace(settings);
+        url = ListeningUrl(settings.host, http->Port());
+    }
 
     // The network stops first but is destroyed last, since the backend holds on to connections.
-    ~Parts() { http.Stop(); }
+    ~Parts() { http->Stop(); }
 
-    HttpServer http;
+    std::optional<HttpServer> http;
     std::string url;
     Backend backend;
     Router router;
@@ -40,13 +43,13 @@ Server::Server(Settings settings, const std::vector<Function>& functions)
     : m_Parts(std::make_unique<Parts>(Completed(std::move(settings)), functions)) {
     RunJobs();
     if (m_Parts->backend.settings.periodicJobs) m_Parts->scheduler.RunPeriodically();
-    m_Parts->http.Start(std::bind_front(&Router::Handle, &m_Parts->router), m_Parts->backend.live);
+    m_Parts->http->Start(std::bind_front(&Router::Handle, &m_Parts->router), m_Parts->backend.live);
 }
 
 Server::~Server() = default;
 
 uint16_t Server::Port() const {
-    return m_Parts->http.Port();
+    return m_Parts->http->Port();
 }
 
 const std::string& Server::Url() const {

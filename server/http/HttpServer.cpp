@@ -61,6 +61,9 @@ public:
         }
         for (asio::io_context& loop : m_Loops) loop.stop();
         m_Threads.clear();
+        // Should the loop have stopped before it closed the port, a server started next on it would not get it.
+        error_code ignored;
+        m_Acceptor.close(ignored);
     }
 
 private:

@@ -16,7 +16,7 @@ public:
 
     /// "/v1/live" upgrades to a WebSocket for `live`; every other request goes to `handler`.
     void Start(RequestHandler handler, LiveService& live);
-    /// Takes no more requests, gives those in hand a moment to be answered, and ends the threads.
+    /// Takes no more requests, gives those in hand a moment to be answered, ends the threads, and lets go of the port.
     void Stop();
 
 private:

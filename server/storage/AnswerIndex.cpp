@@ -71,18 +71,63 @@ uint64_t UserAnswerIds::HashOf(std::string_view uid) {
     return std::hash<std::string_view>()(uid);
 }
 
-void UserAnswerIds::Remove(uint64_t user, int64_t id) {
+void UserAnswerIds::RemoveNewest(uint64_t user, int64_t id) {
     const auto found = m_Ids.find(user);
     if (found == m_Ids.end()) return;
     Ids& ids = found->second;
-    // Mostly the oldest go, which come first.
-    if (const auto at = std::ranges::find(ids, id); at != ids.end()) ids.erase(at);
+    if (const auto at = std::ranges::find(ids.rbegin(), ids.rend(), id); at != ids.rend())
+        ids.erase(std::next(at).base());
     if (ids.empty()) m_Ids.erase(found);
 }
 
-UserAnswerIds::Ids UserAnswerIds::Find(uint64_t user) const {
+void UserAnswerIds::Remove(std::vector<std::pair<uint64_t, int64_t>> ids) {
+    if (ids.empty()) return;
+    std::ranges::sort(ids);
+    for (auto group = ids.begin(); group != ids.end();) {
+        const uint64_t user = group->first;
+        const auto end = std::find_if(group, ids.end(), [&](const auto& each) { return each.first != user; });
+        if (const auto found = m_Ids.find(user); found != m_Ids.end()) {
+            // How many entries of each id are still to go: an id may be the user's twice, once removed and once new.
+            boost::unordered_flat_map<int64_t, int> going;
+            for (auto each = group; each != end; ++each) ++going[each->second];
+            // Mostly the oldest go, together, so most ids lie outside the range of those that go.
+            const int64_t least = group->second, most = std::prev(end)->second;
+            auto left = std::distance(group, end);
+            const auto goes = [&](int64_t id) {
+                if (left == 0 || id < least || id > most) return false;
+                const auto counted = going.find(id);
+                if (counted == going.end() || counted->second == 0) return false;
+                --counted->second;
+                --left;
+                return true;
+            };
+            Ids& kept = found->second;
+            kept.erase(std::remove_if(kept.begin(), kept.end(), goes), kept.end());
+            if (found->second.empty()) m_Ids.erase(found);
+        }
+        group = end;
+    }
+}
+
+UserAnswerIds::Ids UserAnswerIds::Take(uint64_t user, int64_t lastId) {
     const auto found = m_Ids.find(user);
-    return found == m_Ids.end() ? Ids() : found->second;
+    if (found == m_Ids.end()) return {};
+    Ids later;
+    std::ranges::copy_if(found->second, std::back_inserter(later), [&](int64_t id) { return id > lastId; });
+    Ids taken = std::move(found->second);
+    taken.erase(std::remove_if(taken.begin(), taken.end(), [&](int64_t id) { return id > lastId; }), taken.end());
+    if (later.empty()) {
+        m_Ids.erase(found);
+    } else {
+        found->second = std::move(later);
+    }
+    return taken;
+}
+
+const UserAnswerIds::Ids& UserAnswerIds::Find(uint64_t user) const {
+    static const Ids kNone;
+    const auto found = m_Ids.find(user);
+    return found == m_Ids.end() ? kNone : found->second;
 }
 
 }  // namespace server

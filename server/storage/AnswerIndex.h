@@ -48,9 +48,14 @@ public:
     static uint64_t HashOf(std::string_view uid);
 
     void Add(uint64_t user, int64_t id) { m_Ids[user].push_back(id); }
-    /// One of the user's entries of that id.
-    void Remove(uint64_t user, int64_t id);
-    Ids Find(uint64_t user) const;
+    /// One of the user's entries of that id, looked for from the newest.
+    void RemoveNewest(uint64_t user, int64_t id);
+    /// One entry of each pair of user and id, in one pass over each user's ids, however many of them go.
+    void Remove(std::vector<std::pair<uint64_t, int64_t>> ids);
+    /// Takes out and answers the user's ids up to `lastId`.
+    Ids Take(uint64_t user, int64_t lastId);
+    /// In the order they were added.
+    const Ids& Find(uint64_t user) const;
 
 private:
     boost::unordered_flat_map<uint64_t, Ids> m_Ids;

@@ -66,10 +66,11 @@ void Rows::Check(int result) const {
     if (result != SQLITE_OK) Fail(sqlite3_db_handle(m_Statement));
 }
 
-Connection::Connection(const std::filesystem::path& file) : m_Database(nullptr, sqlite3_close) {
+Connection::Connection(const std::filesystem::path& file, Access access) : m_Database(nullptr, sqlite3_close) {
     ConfigureOnce();
     sqlite3* database = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    const int flags = (access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE : SQLITE_OPEN_READONLY) |
+                      SQLITE_OPEN_NOMUTEX;
     const int result = sqlite3_open_v2(file.c_str(), &database, flags, nullptr);
     m_Database.reset(database);
     if (result != SQLITE_OK) throw StoreError(file.string() + ": " + sqlite3_errstr(result));

@@ -45,7 +45,11 @@ private:
 /// A connection for one thread at a time. It prepares each statement once, so the SQL must be a string literal.
 class Connection {
 public:
-    explicit Connection(const std::filesystem::path& file);
+    enum class Access { Write, ReadOnly };
+
+    /// One that only reads changes no file, not even when it closes with a log beside the database that no other
+    /// connection has open, which one that may write copies in and removes.
+    explicit Connection(const std::filesystem::path& file, Access access = Access::Write);
 
     template <class... Parameters>
     Rows Query(const char* sql, const Parameters&... parameters) {

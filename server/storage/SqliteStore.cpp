@@ -5,11 +5,14 @@
 #include <condition_variable>
 #include <cstring>
 #include <fcntl.h>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <thread>
 #include <unistd.h>
+
+#include <boost/unordered/unordered_flat_set.hpp>
 
 #include "server/base/Errors.h"
 #include "server/base/Log.h"
@@ -60,7 +63,13 @@ constexpr const char* kMigrations[] = {R"(
     DROP TABLE answers;
     ALTER TABLE answers_in_order RENAME TO answers;
     CREATE INDEX answers_by_expiry ON answers (expires_at) WHERE expires_at IS NOT NULL;
+)",
+                                       R"(
+    CREATE TABLE forgotten_answers (uid TEXT PRIMARY KEY, last_id INTEGER NOT NULL) WITHOUT ROWID;
 )"};
+
+/// As many remembered answers as a removal deletes at once, and the prune in each of its transactions.
+constexpr size_t kAnswersAtOnce = 500;
 
 void Migrate(sqlite::Connection& db) {
     const int64_t newest = std::ssize(kMigrations);
@@ -74,65 +83,159 @@ void Migrate(sqlite::Connection& db) {
     });
 }
 
-/// The writer's indexes of the remembered answers, by user and key and by user, and what the open transaction did to
-/// them.
+/// The writer's indexes of the remembered answers, by user and key and by user, the answers of removed users that are
+/// still to be deleted, and what the open transaction did to all of them.
 ///
 /// It keeps one promise: when a row for a user and key exists, committed or written earlier in the open transaction,
-/// the indexes hold its id under their hashes. A candidate that points at no such row costs a read and is passed over,
-/// so the index may hold too much but never too little. Hence a new row is added at once, since a later call of the
-/// same transaction must find it, while a removal waits for the commit: until then a rollback may bring the row back.
-/// What a savepoint added is taken out again when it is rolled back, since its rows are then gone; after a failed batch
-/// the candidates stay, since the commit may have been durable before the failure was noticed.
+/// the indexes hold its id under their hashes, unless the row is forgotten. A candidate that points at no such row
+/// costs a read and is passed over, so the index may hold too much but never too little. Hence a new row is added at
+/// once, since a later call of the same transaction must find it, while a removal waits for the commit: until then a
+/// rollback may bring the row back. What a savepoint added is taken out again when it is rolled back, since its rows
+/// are then gone; after a failed batch the candidates stay, since the commit may have been durable before the failure
+/// was noticed.
+///
+/// A removed user's rows beyond the first few are forgotten, up to the newest row at the removal: no call finds them,
+/// and `forgotten_answers` says so across a restart, while the prune deletes them a few at a time. Each time the log
+/// says how far it got, so that a rollback leaves them to the next.
 class AnswerChanges {
 public:
     void Load(sqlite::Connection& db) {
+        auto forgotten = db.Query("SELECT uid, last_id FROM forgotten_answers");
+        while (forgotten.Next()) m_Forgotten[forgotten.Text(0)].lastId = forgotten.Integer(1);
         auto rows = db.Query("SELECT id, uid, key FROM answers");
-        while (rows.Next())
-            Add({AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
-                 rows.Integer(0)});
+        while (rows.Next()) {
+            const std::string uid = rows.Text(1);
+            const int64_t id = rows.Integer(0);
+            const auto of = m_Forgotten.empty() ? m_Forgotten.end() : m_Forgotten.find(uid);
+            if (of != m_Forgotten.end() && id <= of->second.lastId) {
+                of->second.ids.push_back(id);
+            } else {
+                Add({AnswerIndex::HashOf(uid, rows.Text(2)), UserAnswerIds::HashOf(uid), id});
+            }
+        }
     }
 
     AnswerIndex::Candidates Find(uint64_t hash) const { return m_Index.Find(hash); }
-    UserAnswerIds::Ids FindOfUser(uint64_t user) const { return m_ByUser.Find(user); }
+    const UserAnswerIds::Ids& FindOfUser(uint64_t user) const { return m_ByUser.Find(user); }
+    bool IsForgotten(const std::string& uid, int64_t id) const {
+        const auto found = m_Forgotten.find(uid);
+        if (found != m_Forgotten.end() && id <= found->second.lastId) return true;
+        return std::ranges::any_of(m_Forgetting,
+                                   [&](const Forgetting& each) { return each.uid == uid && id <= each.lastId; });
+    }
+
     void Added(uint64_t hash, uint64_t user, int64_t id) {
         const Change change{hash, user, id, kNew};
         m_Log.push_back(change);
         if (!Add(change)) m_Log.back().kind = kKnown;
     }
     void Removed(uint64_t hash, uint64_t user, int64_t id) { m_Log.push_back({hash, user, id, kRemoved}); }
+    /// The user's rows up to `lastId` are gone for every later call of the transaction, and for the prune once it
+    /// has committed.
+    void Forgot(const std::string& uid, uint64_t user, int64_t lastId) { m_Forgetting.push_back({uid, user, lastId}); }
 
-    void BeginSavepoint() { m_Savepoints.push_back(m_Log.size()); }
-    void RolledBackToSavepoint() {
-        for (size_t at = m_Savepoints.back(); at < m_Log.size(); ++at) {
-            if (m_Log[at].kind == kNew) Remove(m_Log[at]);
+    /// Deletes up to `limit` of the rows that committed removals forgot, and answers how many it took up.
+    int EraseForgotten(sqlite::Connection& db, int limit) {
+        int erased = 0;
+        for (auto& [uid, forgotten] : m_Forgotten) {
+            if (erased == limit) break;
+            const uint64_t user = UserAnswerIds::HashOf(uid);
+            size_t at = forgotten.next;
+            for (; at < forgotten.ids.size() && erased < limit; ++at, ++erased) {
+                const int64_t id = forgotten.ids[at];
+                auto rows = db.Query("DELETE FROM answers WHERE id = ? AND uid = ? RETURNING key", id, uid);
+                if (rows.Next()) {
+                    Removed(AnswerIndex::HashOf(uid, rows.Text(0)), user, id);
+                } else if (db.Query("SELECT 1 FROM answers WHERE id = ?", id).Next()) {
+                    // Another user's, whose id has the same hash: the index by user gets it back.
+                    m_Log.push_back({0, user, id, kStray});
+                }
+            }
+            if (at == forgotten.ids.size()) db.Run("DELETE FROM forgotten_answers WHERE uid = ?", uid);
+            m_Progress.push_back({uid, at});
         }
-        m_Log.resize(m_Savepoints.back());
+        return erased;
+    }
+
+    void BeginSavepoint() { m_Savepoints.push_back({m_Log.size(), m_Progress.size(), m_Forgetting.size()}); }
+    void RolledBackToSavepoint() {
+        const Mark& mark = m_Savepoints.back();
+        for (size_t at = mark.log; at < m_Log.size(); ++at) {
+            if (m_Log[at].kind == kNew) {
+                m_Index.Remove(m_Log[at].hash, m_Log[at].id);
+                m_ByUser.RemoveNewest(m_Log[at].user, m_Log[at].id);
+            }
+        }
+        m_Log.resize(mark.log);
+        m_Progress.resize(mark.progress);
+        m_Forgetting.resize(mark.forgetting);
     }
     void ReleasedSavepoint() { m_Savepoints.pop_back(); }
 
     void Committed() {
-        // A row that was removed may have been written again under the same id, when it was the newest.
-        for (size_t at = 0; at < m_Log.size(); ++at) {
-            const Change& change = m_Log[at];
-            const auto again = [&](const Change& later) {
-                return later.kind != kRemoved && later.hash == change.hash && later.id == change.id;
-            };
-            if (change.kind == kRemoved && std::none_of(m_Log.begin() + at + 1, m_Log.end(), again)) Remove(change);
+        // A row that was removed may have been written again under the same id, when it was the newest: it stays.
+        boost::unordered_flat_set<std::pair<uint64_t, int64_t>> later;
+        std::vector<std::pair<uint64_t, int64_t>> ofUsers;
+        const bool removes = std::ranges::any_of(m_Log, [](const Change& change) { return change.kind == kRemoved; });
+        for (auto change = m_Log.rbegin(); removes && change != m_Log.rend(); ++change) {
+            if (change->kind == kStray) continue;
+            if (change->kind != kRemoved) {
+                later.emplace(change->hash, change->id);
+            } else if (!later.contains({change->hash, change->id})) {
+                m_Index.Remove(change->hash, change->id);
+                ofUsers.emplace_back(change->user, change->id);
+            }
+        }
+        m_ByUser.Remove(std::move(ofUsers));
+
+        for (const auto& [uid, at] : m_Progress) {
+            const auto found = m_Forgotten.find(uid);
+            if (found == m_Forgotten.end()) continue;
+            found->second.next = std::max(found->second.next, at);
+            if (found->second.next >= found->second.ids.size()) m_Forgotten.erase(found);
+        }
+        for (const Forgetting& forgetting : m_Forgetting) {
+            Forgotten& forgotten = m_Forgotten[forgetting.uid];
+            forgotten.lastId = std::max(forgotten.lastId, forgetting.lastId);
+            UserAnswerIds::Ids taken = m_ByUser.Take(forgetting.user, forgetting.lastId);
+            if (forgotten.ids.empty()) {
+                forgotten.ids = std::move(taken);
+            } else {
+                forgotten.ids.insert(forgotten.ids.end(), taken.begin(), taken.end());
+            }
+        }
+        for (const Change& change : m_Log) {
+            if (change.kind == kStray) m_ByUser.Add(change.user, change.id);
         }
         Ended();
     }
     void Ended() {
         m_Log.clear();
+        m_Progress.clear();
+        m_Forgetting.clear();
         m_Savepoints.clear();
     }
 
 private:
-    enum Kind : uint8_t { kNew, kKnown, kRemoved };
+    enum Kind : uint8_t { kNew, kKnown, kRemoved, kStray };
     struct Change {
         uint64_t hash;  // of user and key
         uint64_t user;
         int64_t id;
         Kind kind;
+    };
+    struct Forgotten {
+        int64_t lastId = 0;
+        UserAnswerIds::Ids ids;  // those of the user's rows up to `lastId` that may still be there, from `next` on
+        size_t next = 0;
+    };
+    struct Forgetting {
+        std::string uid;
+        uint64_t user;
+        int64_t lastId;
+    };
+    struct Mark {  // where an open savepoint begins in each log
+        size_t log, progress, forgetting;
     };
 
     /// Answers false when the row was known already.
@@ -141,15 +244,14 @@ private:
         m_ByUser.Add(change.user, change.id);
         return true;
     }
-    void Remove(const Change& change) {
-        m_Index.Remove(change.hash, change.id);
-        m_ByUser.Remove(change.user, change.id);
-    }
 
     AnswerIndex m_Index;
     UserAnswerIds m_ByUser;
+    std::map<std::string, Forgotten, std::less<>> m_Forgotten;  // by user
     std::vector<Change> m_Log;
-    std::vector<size_t> m_Savepoints;  // where each open one begins in the log
+    std::vector<std::pair<std::string, size_t>> m_Progress;  // how far the prune got in a user's forgotten rows
+    std::vector<Forgetting> m_Forgetting;
+    std::vector<Mark> m_Savepoints;
 };
 
 class Session final : public StoreWriter {
@@ -224,6 +326,7 @@ public:
 
     std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) override {
         for (const int64_t id : m_Answers->Find(AnswerIndex::HashOf(uid, key))) {
+            if (m_Answers->IsForgotten(uid, id)) continue;
             auto rows = m_Db.Query("SELECT fingerprint, answer FROM answers WHERE id = ? AND uid = ? AND key = ?", id,
                                    uid, key);
             if (rows.Next()) return RememberedCall{rows.Text(0), rows.Text(1)};
@@ -236,6 +339,7 @@ public:
                    std::optional<int64_t> expiresAt) override {
         const uint64_t hash = AnswerIndex::HashOf(uid, key);
         for (const int64_t id : m_Answers->Find(hash)) {
+            if (m_Answers->IsForgotten(uid, id)) continue;
             auto rows = m_Db.Query(
                 "UPDATE answers SET expires_at = ?, fingerprint = ?, answer = ? WHERE id = ? AND uid = ? AND key = ? "
                 "RETURNING id",
@@ -247,22 +351,33 @@ public:
         m_Answers->Added(hash, UserAnswerIds::HashOf(uid), m_Db.LastInsertedRow());
     }
 
-    /// The rows are in the order they were written, so the user's are found through the index by user.
+    /// The rows are in the order they were written, so the user's are found through the index by user. The first few
+    /// go at once, which is all that most users have; the rest are forgotten, for the prune to delete.
     void EraseAnswers(const std::string& uid) override {
         const uint64_t user = UserAnswerIds::HashOf(uid);
-        for (const int64_t id : m_Answers->FindOfUser(user)) {
-            auto rows = m_Db.Query("DELETE FROM answers WHERE id = ? AND uid = ? RETURNING key", id, uid);
-            if (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(0)), user, id);
+        const UserAnswerIds::Ids& ids = m_Answers->FindOfUser(user);
+        const size_t erasing = std::min(ids.size(), kAnswersAtOnce);
+        for (size_t at = 0; at < erasing; ++at) {
+            auto rows = m_Db.Query("DELETE FROM answers WHERE id = ? AND uid = ? RETURNING key", ids[at], uid);
+            if (rows.Next()) m_Answers->Removed(AnswerIndex::HashOf(uid, rows.Text(0)), user, ids[at]);
         }
+        if (erasing == ids.size()) return;
+        const int64_t lastId = m_Db.QueryInteger("SELECT max(id) FROM answers");
+        m_Db.Run(
+            "INSERT INTO forgotten_answers VALUES (?, ?) ON CONFLICT (uid) DO UPDATE SET last_id = excluded.last_id",
+            uid, lastId);
+        m_Answers->Forgot(uid, user, lastId);
     }
 
+    /// Those that removals forgot go first.
     int EraseExpiredAnswers(int64_t now, int limit) override {
+        int erased = m_Answers->EraseForgotten(m_Db, limit);
+        if (erased == limit) return erased;
         auto rows = m_Db.Query(
             "DELETE FROM answers WHERE id IN (SELECT id FROM answers WHERE expires_at <= ? ORDER BY expires_at LIMIT "
             "?) "
             "RETURNING id, uid, key",
-            now, limit);
-        int erased = 0;
+            now, limit - erased);
         for (; rows.Next(); ++erased) {
             m_Answers->Removed(AnswerIndex::HashOf(rows.Text(1), rows.Text(2)), UserAnswerIds::HashOf(rows.Text(1)),
                                rows.Integer(0));
@@ -511,9 +626,9 @@ private:
 /// The connections that read, each in a transaction of its own.
 class Readers {
 public:
-    explicit Readers(const std::filesystem::path& file)
-        : m_Pool([file] {
-              auto reader = std::make_unique<sqlite::Connection>(file);
+    Readers(const std::filesystem::path& file, sqlite::Connection::Access access)
+        : m_Pool([file, access] {
+              auto reader = std::make_unique<sqlite::Connection>(file, access);
               // Each reader has a page cache of its own, which starts cold: a map of the file shares the system's.
               reader->RunScript("PRAGMA mmap_size = 1073741824");
               return reader;
@@ -534,7 +649,7 @@ public:
     /// It first takes the writer's lock, and only then changes the schema and reads which answers there are, so that
     /// it knows of all that another process wrote before it let go.
     SqliteStore(const std::filesystem::path& file, std::chrono::milliseconds lockWait)
-        : m_Lock(file), m_Writer(file), m_Readers(file) {
+        : m_Lock(file), m_Writer(file), m_Readers(file, sqlite::Connection::Access::Write) {
         m_Lock.Take(lockWait);
         // What is deleted is overwritten, so that no free page of the file keeps a removed record.
         m_Writer.RunScript(
@@ -585,7 +700,7 @@ private:
 /// even the schema.
 class SqliteReader final : public Store {
 public:
-    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file) {}
+    explicit SqliteReader(const std::filesystem::path& file) : m_Readers(file, sqlite::Connection::Access::ReadOnly) {}
 
     void Read(const std::function<void(StoreReader&)>& read) override { m_Readers.Read(read); }
     int64_t Write(const std::function<void(StoreWriter&)>&) override {

@@ -7,6 +7,7 @@
 #include "server/Backend.h"
 #include "server/accounts/Accounts.h"
 #include "server/base/Files.h"
+#include "server/storage/Sqlite.h"
 #include "tests/server/ServerTest.h"
 
 namespace server {
@@ -195,6 +196,29 @@ TEST_F(Accounts, ARemovedAccountLeavesNoCopyInTheFilesOfSqliteSoonAfter) {
     const auto held = HeldInFiles(personal, 3s);
     done = true;
     EXPECT_THAT(held, testing::IsEmpty());
+}
+
+// A guest's refusals are remembered too, and cost nothing but a new key each.
+TEST_F(Accounts, WhatARemovalOfAUserWithManyAnswersLeavesThePruneTakes) {
+    if (!server.GetSettings().databaseUrl.empty()) GTEST_SKIP() << "PostgreSQL removes them all at once";
+    TestUser user = client.Guest();
+    const json::object opening{{"caseID", "none"}, {"forRewarded", false}};
+    for (int n = 0; n < 1200; ++n) {
+        ASSERT_TRUE(
+            user.TryCall("openCase", opening, {{"Idempotency-Key", std::to_string(n)}}).Object().contains("error"));
+    }
+    const auto answersOfUser = [&] {
+        sqlite::Connection db(server.GetSettings().dataDir / "morvint.sqlite");
+        auto rows = db.Query("SELECT count(*) FROM answers WHERE uid = ?", user.uid);
+        rows.Next();
+        return rows.Integer(0);
+    };
+    ASSERT_EQ(answersOfUser(), 1200);
+
+    user.Call("removeAccount");
+    EXPECT_EQ(answersOfUser(), 700);
+    server.RunJobs();
+    EXPECT_EQ(answersOfUser(), 0);
 }
 
 /// A sign-in provider with an RSA key, as the real ones have.

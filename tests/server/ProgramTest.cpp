@@ -1,3 +1,4 @@
+#include <fstream>
 #include <set>
 #include <sys/resource.h>
 
@@ -77,17 +78,57 @@ TEST_F(Program, KeepsWhatItAnsweredWhenKilledAndStopsCleanlyOnSigterm) {
     EXPECT_THAT(failing.Output(), HasSubstr(user.uid));
 }
 
-// As when a supervisor starts a server again while the one before it is still stopping.
+// A killed server leaves its newest commits in the log beside the database, for the next server to take up.
+TEST_F(Program, AnAuditAfterACrashLeavesTheDatabaseAndItsLogAsTheyAre) {
+    const std::filesystem::path file = data.filePath("morvint.sqlite").toStdString();
+    const auto contents = [](const std::filesystem::path& path) {
+        std::ifstream stream(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(stream), {});
+    };
+    ServerProcess server(serve);
+    const uint16_t port = server.AwaitPort();
+    for (int n = 0; n < 20; ++n) Fetch(port, "POST", "/v1/auth/guest", "{}");
+    server.Kill();
+    server.AwaitExit();
+    const std::string database = contents(file), log = contents(file.string() + "-wal");
+    ASSERT_FALSE(log.empty());
+
+    ServerProcess audited(audit);
+    EXPECT_EQ(audited.AwaitExit(), 0);
+    const std::string report = audited.Output();
+    EXPECT_TRUE(contents(file) == database) << "the database changed";
+    EXPECT_TRUE(contents(file.string() + "-wal") == log) << "the log changed";
+
+    // It read what the log holds, as the next server does.
+    ServerProcess next(serve);
+    next.AwaitPort();
+    next.Terminate();
+    ASSERT_EQ(next.AwaitExit(), 0);
+    ServerProcess again(audit);
+    EXPECT_EQ(again.AwaitExit(), 0);
+    EXPECT_EQ(again.Output(), report);
+}
+
+// As when a supervisor starts a server again while the one before it is still stopping, on its port or on another.
 TEST_F(Program, ASecondServerOnTheSameDataWaitsForTheFirstToStop) {
-    ServerProcess first(serve);
-    first.AwaitPort();
-    ServerProcess second(serve);
-    std::this_thread::sleep_for(500ms);
-    first.Terminate();
-    EXPECT_EQ(first.AwaitExit(), 0);
-    const uint16_t port = second.AwaitPort();
-    ASSERT_NE(port, 0) << second.Output();
-    EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
+    for (const bool samePort : {false, true}) {
+        ServerProcess first(serve);
+        const uint16_t firstPort = first.AwaitPort();
+        QStringList arguments = serve;
+        if (samePort) arguments[arguments.indexOf("--port") + 1] = QString::number(firstPort);
+        ServerProcess second(arguments);
+        std::this_thread::sleep_for(500ms);
+        first.Terminate();
+        EXPECT_EQ(first.AwaitExit(), 0);
+        const uint16_t port = second.AwaitPort();
+        ASSERT_NE(port, 0) << "on the same port: " << samePort << '\n' << second.Output();
+        if (samePort) {
+            EXPECT_EQ(port, firstPort);
+        }
+        EXPECT_EQ(Fetch(port, "POST", "/v1/auth/guest", "{}").status, 200);
+        second.Terminate();
+        EXPECT_EQ(second.AwaitExit(), 0);
+    }
 }
 
 // The log still has room while the database file has none, as when the disk fills up: copying the log into the

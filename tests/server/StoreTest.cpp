@@ -18,9 +18,10 @@ using namespace std::chrono_literals;
 constexpr int64_t kMiB = 1 << 20;
 
 /// Each schema before kept remembered answers in its own way: as documents of the tree, then in a table ordered by user
-/// and key.
+/// and key. Neither kept those of removed users.
 constexpr const char* kEarlierSchemas[] = {R"(
         DROP TABLE answers;
+        DROP TABLE forgotten_answers;
         PRAGMA user_version = 1;
         INSERT INTO documents VALUES
             ('System/Answers/u1', 'k1', 100, '{"fingerprint": "f1", "answer": "{\"left\":90}"}'),
@@ -30,6 +31,7 @@ constexpr const char* kEarlierSchemas[] = {R"(
     )",
                                            R"(
         DROP TABLE answers;
+        DROP TABLE forgotten_answers;
         CREATE TABLE answers (
             uid TEXT NOT NULL, key TEXT NOT NULL, expires_at INTEGER, fingerprint TEXT NOT NULL,
             answer TEXT NOT NULL, PRIMARY KEY (uid, key)) WITHOUT ROWID;
@@ -253,6 +255,93 @@ TEST_F(Answers, RemovingAUserTakesOnlyTheirsAndReadsNoOthers) {
     for (const char* key : {"a", "b", "c"}) EXPECT_EQ(Find("u1", key), std::nullopt) << key;
     EXPECT_EQ(Find("other00000000000000000000007", "0000000000000000000000000000000000000000007"), other);
     EXPECT_EQ(Rows(), 1'000'000);
+}
+
+/// The time that the calling thread, which writes here, spends on a processor, which a busy machine does not add to.
+std::chrono::microseconds WriterTime(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+    };
+    const auto start = now();
+    work();
+    return std::chrono::duration_cast<std::chrono::microseconds>(now() - start);
+}
+
+// A user who piles up answers, as a guest whose refusals are remembered can, makes neither their removal nor the prune
+// hold the writer for long: every other user's calls wait meanwhile.
+TEST_F(Answers, RemovingOrPruningAUserWithAMillionAnswersHoldsTheWriterBrieflyEachTime) {
+    constexpr int kOwn = 1'000'000;
+    const std::string kept = "0000000000000000000000000000000000000000001";
+    store.reset();
+    // Half of them expire, and the prune takes those; the others go with the user.
+    sqlite::Connection(file).Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+        "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) "
+        "SELECT 'u1', printf('%043d', i), 1000 + i % 2, 'g', '{}' FROM n",
+        kOwn);
+    store = OpenSqliteStore(file);
+    Put("u2", "k", other, 5000);
+
+    std::chrono::microseconds slowest{};
+    const auto timed = [&](const std::function<void(StoreWriter&)>& write) {
+        slowest = std::max(slowest, WriterTime([&] { store->Write(write); }));
+    };
+    const auto prune = [&](int64_t now) {
+        for (int erased = 500; erased == 500;)
+            timed([&](StoreWriter& writer) { erased = writer.EraseExpiredAnswers(now, 500); });
+    };
+    prune(1000);
+    EXPECT_LT(slowest, 20ms) << "pruning the user's expired answers";
+    EXPECT_EQ(Rows(), kOwn / 2 + 1);
+    EXPECT_EQ(Find("u1", kept), other);
+
+    slowest = {};
+    timed([&](StoreWriter& writer) {
+        writer.EraseAnswers("u1");
+        EXPECT_EQ(writer.FindAnswer("u1", kept), std::nullopt);
+        writer.PutAnswer("u1", "removal", settled, 5000);
+    });
+    EXPECT_LT(slowest, 20ms) << "removing the user";
+    EXPECT_EQ(Find("u1", kept), std::nullopt);
+    store.reset();
+    store = OpenSqliteStore(file);
+    EXPECT_EQ(Find("u1", kept), std::nullopt) << "after a restart";
+
+    // What the removal left, the prune takes.
+    slowest = {};
+    prune(0);
+    EXPECT_LT(slowest, 20ms) << "pruning what the removal left";
+    EXPECT_EQ(Rows(), 2);
+    EXPECT_EQ(Find("u1", "removal"), settled);
+    EXPECT_EQ(Find("u2", "k"), other);
+}
+
+// More answers than a removal deletes at once, so that it leaves some to the prune.
+TEST_F(Answers, WhatARemovalLeftToThePruneComesBackWithARollbackAndGoesWithThePrune) {
+    store.reset();
+    sqlite::Connection(file).Run(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1200) "
+        "INSERT INTO answers (uid, key, expires_at, fingerprint, answer) SELECT 'u1', i, 1000, 'g', '{}' FROM n");
+    store = OpenSqliteStore(file);
+    const auto prune = [](StoreWriter& writer) { EXPECT_EQ(writer.EraseExpiredAnswers(0, 500), 500); };
+
+    RolledBack([&](StoreWriter& writer) { writer.EraseAnswers("u1"); });
+    Failed([&](StoreWriter& writer) { writer.EraseAnswers("u1"); });
+    EXPECT_EQ(Find("u1", "1200"), other);
+    store->Write([&](StoreWriter& writer) { writer.EraseAnswers("u1"); });
+    EXPECT_EQ(Find("u1", "1200"), std::nullopt);
+    EXPECT_EQ(Rows(), 700);
+
+    RolledBack(prune);
+    Failed(prune);
+    EXPECT_EQ(Rows(), 700);
+    store->Write(prune);
+    store->Write([&](StoreWriter& writer) { EXPECT_EQ(writer.EraseExpiredAnswers(0, 500), 200); });
+    EXPECT_EQ(Rows(), 0);
+    Put("u1", "1200", settled);
+    EXPECT_EQ(Find("u1", "1200"), settled);
 }
 
 }  // namespace

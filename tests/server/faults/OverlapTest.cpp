@@ -1,8 +1,8 @@
 #include <latch>
 
 #include "core/records/MarketItem.h"
-#include "core/records/PayoutRules.h"
 #include "server/storage/Store.h"
+#include "server/tree/Layout.h"
 #include "server/tree/Nodes.h"
 #include "tests/server/faults/RealServers.h"
 
@@ -22,9 +22,11 @@ public:
         const std::lock_guard lock(m_Mutex);
         ++m_Checks[check].times;
     }
+    /// Says so at once too, so that a run that is stopped still names what it found.
     void Found(const std::string& check, const std::string& what) {
         const std::lock_guard lock(m_Mutex);
         m_Checks[check].found.push_back(what);
+        std::cout << check << ": " << what << std::endl;
     }
 
     /// Fails the test once for each check that found something, naming it.
@@ -88,16 +90,21 @@ struct Listener {
 /// What each of the processes tells a user.
 class Processes {
 public:
-    explicit Processes(const Table& table) {
-        for (const uint16_t port : {table.port.load(), table.secondPort.load()}) {
-            if (port) m_Ports.push_back(port);
+    explicit Processes(const Table& table) : m_Table(table) {}
+
+    /// Of those that run now.
+    std::vector<uint16_t> Ports() const {
+        std::vector<uint16_t> ports;
+        for (const uint16_t port : {m_Table.port.load(), m_Table.secondPort.load()}) {
+            if (port) ports.push_back(port);
         }
+        return ports;
     }
 
     /// Listeners of the user's data on every process.
     std::vector<Listener> Listen(const Player& player) const {
         std::vector<Listener> listeners;
-        for (const uint16_t port : m_Ports) {
+        for (const uint16_t port : Ports()) {
             Listener& listener = listeners.emplace_back(LiveClient(port));
             listener.live.Send({{"op", "auth"}, {"idToken", player.IdToken()}});
             for (const json::object& event : listener.live.Listen(1, "Users/" + player.uid + "/data"))
@@ -110,7 +117,7 @@ public:
 
     /// Whether any process lets the ID token read the user's data.
     bool Accepts(const std::string& uid, const std::string& idToken) const {
-        return std::ranges::any_of(m_Ports, [&](uint16_t port) {
+        return std::ranges::any_of(Ports(), [&](uint16_t port) {
             return Fetch(port, "GET", "/v1/db/Users/" + uid + "/data", "", Bearer(idToken)).status != 401;
         });
     }
@@ -118,11 +125,11 @@ public:
     bool Refreshes(const std::string& refreshToken) const {
         const std::string body = JsonText(json::object{{"refreshToken", refreshToken}});
         return std::ranges::any_of(
-            m_Ports, [&](uint16_t port) { return Fetch(port, "POST", "/v1/auth/refresh", body).status != 401; });
+            Ports(), [&](uint16_t port) { return Fetch(port, "POST", "/v1/auth/refresh", body).status != 401; });
     }
 
 private:
-    std::vector<uint16_t> m_Ports;
+    const Table& m_Table;
 };
 
 class Overlaps : public RealServers {
@@ -191,8 +198,23 @@ void Overlaps::CheckBooks(Player& user, std::vector<Listener>* listeners) {
     }
 }
 
+/// When the prize's payout period ends, in Unix seconds, as the config tells anyone who reads it, with no rule of the
+/// server's: the period of its kind, counted from when it was won, its trade lock ended or it was last paid out; or the
+/// extended one from the day that the user's own account could not trade. Never with a period of 0.
+std::optional<int64_t> ExpiryByTheConfig(const Item& item, const json::object& config) {
+    const auto after = [&](int64_t start, const char* period) -> std::optional<int64_t> {
+        const int seconds = Field<int>(config, period, 0);
+        return seconds > 0 ? std::optional(start + seconds) : std::nullopt;
+    };
+    if (item.userTradeLockTs > 0) return after(item.userTradeLockTs, "ItemsExpirationTimeExtended");
+    const QString type = item.payoutType.toLower();
+    return after(std::max({item.acquireTimestamp, item.tradeLockEnd, item.payoutTimestamp}),
+                 type == "giftcard" ? "GiftcardsExpirationTime"
+                 : type == "robux"  ? "RobuxExpirationTime"
+                                    : "ItemsExpirationTime");
+}
+
 void Overlaps::CheckEnds(const Player& user, const OrderedMap<Item>& prizes) {
-    const auto periods = PayoutPeriods::From([&](const char* key) { return Field<int>(user.Config(), key, 0); });
     const std::lock_guard lock(table.mutex);
     for (const auto& [payoutId, item] : prizes) {
         const QString prize = ToQString(user.uid) + '/' + payoutId;
@@ -203,9 +225,10 @@ void Overlaps::CheckEnds(const Player& user, const OrderedMap<Item>& prizes) {
             for (const Table::End& end : ends) ways += ' ' + end.how;
             findings.Found("a prize ends once", prize.toStdString() + " ended by" + ways);
         }
+        const std::optional<int64_t> expiry = ExpiryByTheConfig(item, user.Config());
         for (const Table::End& end : ends) {
             // The server counts whole seconds too, so one that began in the second of the expiry may still end it.
-            if (end.askedAt > ExpiryOf(item, periods))
+            if (expiry && end.askedAt > *expiry)
                 findings.Found("a prize ends once", prize.toStdString() + " ended by " + end.how + " after it expired");
         }
     }
@@ -213,9 +236,11 @@ void Overlaps::CheckEnds(const Player& user, const OrderedMap<Item>& prizes) {
 
 std::vector<std::string> Overlaps::LeftOf(const std::string& uid) {
     std::vector<std::string> left;
+    std::set<std::string> roots;
+    for (const NodeKind& kind : Layout()) roots.insert(kind.pattern.substr(0, kind.pattern.find('/')));
     store->Read([&](StoreReader& reader) {
         left.clear();
-        for (const char* root : {"Users", "System", "Private"}) {
+        for (const std::string& root : roots) {
             reader.ForEachBelow(root, [&](const Document& document) {
                 const auto segments = SplitAtSlashes(document.path);
                 const bool byPath = std::ranges::find(segments, uid) != segments.end();
@@ -263,8 +288,47 @@ void Overlaps::EndPrize(Player& user) {
     PlayAndCheck(user, acts);
 }
 
+int64_t UnixNow() {
+    return duration_cast<seconds>(system_clock::now().time_since_epoch()).count();
+}
+
+/// Has the user leave something in each node that holds a part of theirs, the private collections among them, by the
+/// calls and senders that write it where there are any: a code, a raffle's tickets, a desktop code, ad views, a started
+/// task and an offer's step, and a quiz milestone. The books no longer count.
+void LeaveATraceEverywhere(Player& user) {
+    Earn(user, 5'000);
+    const std::string code = "CODE" + user.NewName().substr(1);  // codes are upper case
+    user.AsOperator("PUT", "Private/PromoCodes/" + code, {{"coins", 10}});
+    user.Call("claimPromoCode", {{"code", code}});
+    if (user.edition == AppVariant::Roblox)
+        user.Send("PUT", "/v1/db/Users/" + user.uid + "/userManaged", {{"robloxDisplayName", "Player"}}).Ok();
+    for (const auto& [id, raffle] :
+         FromJson<OrderedMap<Raffle>>(user.Read(EditionNode("Raffles", user.edition).Text()))) {
+        if (raffle.winner || raffle.startTime > UnixNow() || raffle.endTime < UnixNow() + 10) continue;
+        user.Call("buyRaffleTickets", JsonObject({{"raffle_id", id}, {"amount", 1}}));
+        break;
+    }
+    user.Call("createDesktopCode");
+    user.Postback("ads", {{"placement", "CaseForRewarded"}});
+    user.Postback("ads", {{"placement", "ExtraCoins"}, {"packageId", ToJson(PackageId(user.edition))}});
+    user.Postback("offerStarts", {{"provider", "Fyber"}, {"offer", user.NewName()}});
+    user.Postback("ayeT-Studios", {{"offer", user.NewName()}, {"coins", 10}, {"offer_id", "bannerkeep"}, {"step", 0}});
+    user.Call("reportQuizV2", {{"progress", 1}});
+    // The operator writes these in place of a payout, which writes a note while it lasts, and of an earlier server,
+    // which kept the offer to multiply there. Each is sent once: a copy that a lost answer made the player send again
+    // could land after the removal, as a write of the operator's own.
+    const auto write = [&](const std::string& path, const json::value& value) {
+        const Reply reply =
+            Fetch(user.table.port, "PUT", "/v1/db/" + path, JsonText(value), Bearer(user.table.secrets.operatorToken));
+        if (reply.status != 200) throw std::runtime_error("The operator could not write " + path);
+    };
+    write("Private/Payouts/" + user.uid + "/" + user.NewName(), json::object{{"reserved", false}});
+    write("Private/MultiplyOffers/" + user.uid,
+          json::object{{"reward", {{"type", "coins"}, {"amount", 10}}}, {"expiresAt", UnixNow() + 3600}});
+}
+
 /// The account is removed while it signs in elsewhere, is paid for a task and for an invite, its friend claims a task,
-/// and the operator writes to it.
+/// and the operator writes to it. It has left a trace in every node that holds a part of a user's.
 void Overlaps::RemoveAccount(Player& user) {
     Player friendOfUser(table, user.edition, std::hash<std::string>()(user.NewName()));
     friendOfUser.SignUp();
@@ -272,8 +336,19 @@ void Overlaps::RemoveAccount(Player& user) {
     const QString task = PostTask(friendOfUser, 1 + user.Below(1000));
     Player newcomer(table, user.edition, std::hash<std::string>()(user.NewName()));
     newcomer.SignUp();
+    LeaveATraceEverywhere(user);
 
     const std::string uid = user.uid;
+    const std::vector<std::string> traces = LeftOf(uid);
+    const NodeKind* ownTickets = Locate(EditionNode("RaffleTickets", user.edition) / "any" / uid).kind;
+    for (const NodeKind& kind : Layout()) {
+        if (kind.pattern.find("{uid}") == std::string::npos ||
+            (kind.pattern.starts_with("RaffleTickets") && &kind != ownTickets))
+            continue;
+        const bool traced = std::ranges::any_of(
+            traces, [&](const std::string& path) { return Locate(Path::Parse(path)).kind == &kind; });
+        if (!traced) ADD_FAILURE() << uid << " left no trace under " << kind.pattern << " for its removal to take";
+    }
     std::mutex mutex;
     std::vector<std::pair<std::string, std::string>> sessionsOfUid = {{user.IdToken(), user.refreshToken}};
     bool removed = false;
@@ -368,25 +443,47 @@ void Overlaps::PlayRound(Player& user) {
         (this->*kRounds[user.Below(kinds)])(user);
     } catch (const std::exception& fault) {
         findings.Found("every call is answered", fault.what());
-        user.SignUp();
+        try {
+            user.SignUp();
+        } catch (const std::exception& again) {
+            findings.Found("every call is answered", again.what());
+        }
     }
 }
 
-// FAULT_ROUNDS sets how many rounds each seat plays, and FAULT_SEED picks other choices.
+// FAULT_ROUNDS sets how many rounds each seat plays, FAULT_SEED picks other choices, and FAULT_SECONDS bounds the run.
 TEST_F(Overlaps, CallsOfOneUserThatOverlapOnEitherProcessKeepEveryRule) {
     constexpr int kSeats = 8;
     const int seed = Option("FAULT_SEED", 1);
     const int rounds = Option("FAULT_ROUNDS", 48);
+    const seconds limit(Option("FAULT_SECONDS", 240));
+    ASSERT_EQ(processes.Ports().size(), TwoProcesses() ? 2u : 1u);
+
+    // No round starts after the limit, and a call still unanswered a minute later is given up, and named.
+    const auto end = steady_clock::now() + limit;
+    table.giveUpAt = end + 1min;
     std::deque<Player> seats;
+    std::vector<int> played(kSeats);
     std::vector<std::future<void>> games;
     for (int seat = 0; seat < kSeats; ++seat) {
         Player& user = seats.emplace_back(table, kEditions[seat % 2], uint64_t(seed) << 32 | seat);
-        games.push_back(std::async(std::launch::async, [&] {
-            user.SignUp();
-            for (int round = 0; round < rounds; ++round) PlayRound(user);
+        games.push_back(std::async(std::launch::async, [&, seat] {
+            try {
+                user.SignUp();
+            } catch (const std::exception& fault) {
+                return findings.Found("every call is answered", fault.what());
+            }
+            for (; played[seat] < rounds && steady_clock::now() < end; ++played[seat]) PlayRound(user);
         }));
     }
     for (auto& game : games) game.get();
+    for (int seat = 0; seat < kSeats; ++seat) {
+        findings.Checked("the run ends within its time");
+        if (played[seat] < rounds)
+            findings.Found("the run ends within its time",
+                           "seat " + std::to_string(seat) + " played " + std::to_string(played[seat]) + " of " +
+                               std::to_string(rounds) + " rounds in " + std::to_string(limit.count()) + " s");
+    }
 
     findings.Checked("audit");
     for (const std::string& fault : Audit(server.GetSettings()).faults) findings.Found("audit", fault);

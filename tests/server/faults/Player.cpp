@@ -39,7 +39,8 @@ Player::Player(const Player& user, uint64_t seed) : Player(user.table, user.edit
 Reply Player::Insist(const std::string& method, const std::string& target, const std::string& body,
                      const Headers& headers) {
     // A payout that a kill cut short is taken up again after half a minute.
-    for (const auto deadline = std::chrono::steady_clock::now() + 5min; std::chrono::steady_clock::now() < deadline;) {
+    const auto deadline = std::min(std::chrono::steady_clock::now() + 5min, table.giveUpAt.load());
+    while (std::chrono::steady_clock::now() < deadline) {
         try {
             HttpClient connection(table.secondPort && m_Mishaps() % 2 ? table.secondPort.load() : table.port.load());
             if (m_Mishaps() % 10 == 0) {
@@ -54,7 +55,7 @@ Reply Player::Insist(const std::string& method, const std::string& target, const
         }
         std::this_thread::sleep_for(20ms);
     }
-    throw std::runtime_error(target + " was never answered");
+    throw std::runtime_error(method + ' ' + target + " of " + uid + " was never answered");
 }
 
 Reply Player::SendPerhapsTwice(const std::string& target, const std::string& body, const Headers& headers) {

@@ -18,6 +18,8 @@ struct Table {
     std::atomic<uint16_t> secondPort = 0;  // of a second process on the same store, when there is one
     std::atomic<int> calls = 0;
     std::atomic<int> deliveries = 0;  // payouts that were answered as done
+    /// When a call that is still not answered is given up, as a run that has a time limit of its own sets it.
+    std::atomic<std::chrono::steady_clock::time_point> giveUpAt = std::chrono::steady_clock::time_point::max();
 
     /// An answer that ended a prize: "trade offer", "sale", "code" or "game pass", and when it was asked for.
     struct End {
