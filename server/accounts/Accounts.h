@@ -19,11 +19,16 @@ struct Account {
     int createdAt = 0;
     std::vector<LinkedProvider> providers;  // none for a guest
     QStringList credentials;                // the providers' keys in the index of credentials
+    /// The keys by which other users' records name the person: the account's own, then those of removed accounts that
+    /// it took over. Random, so that once an account is removed nothing leads from them back to it.
+    QStringList people;
+    QStringList inviters;  // the people who invited removed accounts that it took over, beside its own `referrer`
 };
-BOOST_DESCRIBE_STRUCT(Account, (), (createdAt, providers, credentials))
+BOOST_DESCRIBE_STRUCT(Account, (), (createdAt, providers, credentials, people, inviters))
 
 /// A 404 for an unknown user.
 Account GetAccount(TreeReader& tree, const QString& uid);
+void SaveAccount(Transaction& tx, const QString& uid, const Account& account);
 bool IsBanned(TreeReader& tree, const QString& uid);
 
 /// Makes a guest's account with its `data`, and answers its id.
@@ -31,6 +36,17 @@ QString CreateAccount(Transaction& tx);
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity);
 /// A 409 with code 10 when another account holds the identity. Linking it again only refreshes its name and picture.
 void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity);
+/// The key of the person that other users' records name the account by. An account made by an earlier server gets one
+/// the first time it is needed.
+QString PersonOf(Transaction& tx, const QString& uid);
+/// Each name that a record may give the account by: its keys of the person, and its id, as an earlier server wrote it.
+QStringList NamesOf(Transaction& tx, const QString& uid);
+/// The account that answers to the name, a key of the person or an account's id, while there is one.
+std::optional<QString> AccountNamed(Transaction& tx, const QString& name);
+/// The account answers to the key of the person from now on, as well as to its own. Where another account of the same
+/// person already answers to it, that one stays the key's account.
+void AnswerTo(Transaction& tx, const QString& uid, const QString& person);
+
 /// Makes the account count as made at `createdAt` when that is earlier.
 void BackdateAccount(Transaction& tx, const QString& uid, int createdAt);
 
