@@ -74,12 +74,16 @@ std::optional<QString> AccountNamed(Transaction& tx, const QString& name) {
     return tx.HasUser(name) ? std::optional(name) : std::nullopt;
 }
 
-void AnswerTo(Transaction& tx, const QString& uid, const QString& person) {
+void AnswerTo(Transaction& tx, const QString& uid, const QStringList& people) {
     Account account = GetAccount(tx, uid);
-    if (account.people.contains(person)) return;
-    account.people.append(person);
+    QStringList own = std::exchange(account.people, people);
+    for (const QString& person : own) {
+        if (!account.people.contains(person)) account.people.append(person);
+    }
     tx.Set(AccountPath(uid), account);
-    if (!tx.Exists(PersonPath(person))) tx.Set(PersonPath(person), uid);
+    for (const QString& person : people) {
+        if (!tx.Exists(PersonPath(person))) tx.Set(PersonPath(person), uid);
+    }
 }
 
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity) {

@@ -43,9 +43,10 @@ QString PersonOf(Transaction& tx, const QString& uid);
 QStringList NamesOf(Transaction& tx, const QString& uid);
 /// The account that answers to the name, a key of the person or an account's id, while there is one.
 std::optional<QString> AccountNamed(Transaction& tx, const QString& name);
-/// The account answers to the key of the person from now on, as well as to its own. Where another account of the same
-/// person already answers to it, that one stays the key's account.
-void AnswerTo(Transaction& tx, const QString& uid, const QString& person);
+/// The account answers to the keys of a person from now on, as well as to its own, and names itself by the first of
+/// them: so do other accounts of that person, each of which took over one of its credentials. Where another account
+/// already answers to a key, that one stays the key's account.
+void AnswerTo(Transaction& tx, const QString& uid, const QStringList& people);
 
 /// Makes the account count as made at `createdAt` when that is earlier.
 void BackdateAccount(Transaction& tx, const QString& uid, int createdAt);

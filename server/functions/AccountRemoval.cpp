@@ -142,7 +142,7 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
     };
     for (const QString& code : kept.promoCodes) mark(Path(kPromoClaims) / uid / code);
     for (const QString& friendId : kept.friends) mark(FriendsOf(uid) / friendId);
-    for (const QString& person : kept.people) AnswerTo(tx, uid, person);
+    AnswerTo(tx, uid, kept.people);
 
     // An account that was invited itself keeps its own inviter, whose share its tasks count toward; the others still
     // refuse to invite it again, or to be invited by it.
