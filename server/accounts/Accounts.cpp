@@ -9,7 +9,7 @@ namespace {
 
 constexpr int kCredentialInUse = 10;
 constexpr int kUidLength = 28;
-constexpr int kPersonKeyLength = 32;
+constexpr int kKeyLength = 32;
 constexpr char kUidAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 Path AccountPath(const QString& uid) {
@@ -45,9 +45,13 @@ bool IsBanned(TreeReader& tree, const QString& uid) {
     return tree.Get(UserPath(uid) / "banned") == true;
 }
 
+QString RandomKey(Transaction& tx) {
+    return tx.Random().Code(kKeyLength, kUidAlphabet);
+}
+
 QString CreateAccount(Transaction& tx) {
     const QString uid = tx.Random().Code(kUidLength, kUidAlphabet);
-    const QString person = tx.Random().Code(kPersonKeyLength, kUidAlphabet);
+    const QString person = RandomKey(tx);
     tx.CreateUser(uid).signInProvider = "anonymous";
     tx.Set(AccountPath(uid), Account{.createdAt = tx.Now(), .people = {person}});
     tx.Set(PersonPath(person), uid);
@@ -57,7 +61,7 @@ QString CreateAccount(Transaction& tx) {
 QString PersonOf(Transaction& tx, const QString& uid) {
     Account account = GetAccount(tx, uid);
     if (!account.people.isEmpty()) return account.people.front();
-    const QString person = tx.Random().Code(kPersonKeyLength, kUidAlphabet);
+    const QString person = RandomKey(tx);
     account.people.append(person);
     tx.Set(AccountPath(uid), account);
     tx.Set(PersonPath(person), uid);

@@ -31,6 +31,8 @@ Account GetAccount(TreeReader& tree, const QString& uid);
 void SaveAccount(Transaction& tx, const QString& uid, const Account& account);
 bool IsBanned(TreeReader& tree, const QString& uid);
 
+/// 32 random characters, which nothing derives from an account's id.
+QString RandomKey(Transaction& tx);
 /// Makes a guest's account with its `data`, and answers its id.
 QString CreateAccount(Transaction& tx);
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity);

@@ -28,12 +28,13 @@ struct Kept {
     QStringList people;      // the keys by which other users' records name the person
     bool desktopCodeRewarded = false;
     OrderedMap<int> purchases;    // shop key to the time of the last purchase, while its pause may still run
-    OrderedMap<int> reviewVotes;  // by review id, as an earlier server kept them; votes are now kept once a person
+    OrderedMap<int> reviewVotes;  // by review id, as an earlier server kept them here
+    QString votes;                // the key under which its votes on reviews are kept, once for all its credentials
     int since = 0;                // when the person's first account was made: a later one is no newer
 };
 BOOST_DESCRIBE_STRUCT(Kept, (),
                       (promoCodes, referrer, inviters, friends, people, desktopCodeRewarded, purchases, reviewVotes,
-                       since))
+                       votes, since))
 
 /// What counted toward the limits of a running day or pause, kept under each credential until the last of them ends.
 struct KeptLimits {
@@ -50,8 +51,8 @@ Path KeptLimitsPath(const QString& credential) {
     return Path("System/RemovedLimits") / credential;
 }
 /// A vote counts once on its review, so only one account takes it over, whichever credential it signs in with.
-Path KeptVotesPath(const QString& person) {
-    return Path("System/RemovedVotes") / person;
+Path KeptVotesPath(const QString& key) {
+    return Path("System/RemovedVotes") / key;
 }
 
 QStringList ChildNames(Transaction& tx, const Path& path) {
@@ -169,10 +170,10 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
     if (kept.since > 0) BackdateAccount(tx, uid, kept.since);
 }
 
-void TakeOverVotes(Transaction& tx, const QString& uid, const QString& person) {
-    const auto votes = tx.Find<OrderedMap<int>>(KeptVotesPath(person));
+void TakeOverVotes(Transaction& tx, const QString& uid, const QString& key) {
+    const auto votes = tx.Find<OrderedMap<int>>(KeptVotesPath(key));
     if (!votes) return;
-    tx.Remove(KeptVotesPath(person));
+    tx.Remove(KeptVotesPath(key));
     // Where the account has a vote of its own on the review, that is the one it can change.
     UserNode::Data& user = tx.User(uid);
     for (const auto& [review, vote] : *votes) {
@@ -209,18 +210,17 @@ void ForgetRaffles(Transaction& tx, const QString& uid) {
 json::object RemoveOwnAccount(Call& call) {
     const QString& uid = call.caller.uid;
     // A guest has no credential, and so keeps nothing: a new guest is a stranger, as one on another phone would be.
-    const Kept kept = KeptOf(call);
+    Kept kept = KeptOf(call);
     const auto [limits, limitsEnd] = KeptLimitsOf(call);
     const Account account = GetAccount(call.tx, uid);
+    if (!account.credentials.isEmpty() && !call.User().reviewVotes.empty()) kept.votes = RandomKey(call.tx);
     for (const QString& credential : account.credentials) {
         call.tx.Set(KeptPath(credential), kept);
         if (limitsEnd > call.tx.Now()) {
             call.tx.Set(KeptLimitsPath(credential), limits, std::chrono::seconds(limitsEnd - call.tx.Now()));
         }
     }
-    if (!account.credentials.isEmpty() && !call.User().reviewVotes.empty()) {
-        call.tx.Set(KeptVotesPath(kept.people.front()), call.User().reviewVotes);
-    }
+    if (!kept.votes.isEmpty()) call.tx.Set(KeptVotesPath(kept.votes), call.User().reviewVotes);
 
     // A feature that keeps anything about a user outside "Users/{uid}" and its private collections adds its line here.
     ForgetDesktopCode(call.tx, uid);
@@ -238,7 +238,7 @@ void TakeOverRemovedAccounts(Transaction& tx, const QString& uid) {
         const Path path = KeptPath(credential);
         if (const auto kept = tx.Find<Kept>(path)) {
             TakeOver(tx, uid, *kept);
-            for (const QString& person : kept->people) TakeOverVotes(tx, uid, person);
+            if (!kept->votes.isEmpty()) TakeOverVotes(tx, uid, kept->votes);
             tx.Remove(path);
         }
         // The limits end with their day or pause, and no later.

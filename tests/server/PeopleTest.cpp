@@ -48,6 +48,7 @@ struct Record {
     int purchase = 0;  // when, for the pause
     int quizDay = -1, milestones = 0;
     int videoDay = -1, videoHour = -1, videosToday = 0, videosThisHour = 0;
+    int votes = -1;  // the removal that kept the account's vote, which one account takes over
 
     void Roll(int now) {
         if (std::exchange(videoDay, now / kDay) != now / kDay) videosToday = 0;
@@ -72,6 +73,7 @@ struct Account {
     int person = 0;
     std::set<int> identities;
     Record record;
+    int vote = 0;
 };
 
 class PeopleRun {
@@ -97,7 +99,9 @@ public:
     }
 
     void Step() {
-        m_Server.Advance(std::chrono::seconds(Below(90)));
+        const std::chrono::seconds pause(Below(60));
+        m_Server.Advance(pause);
+        if (m_Other) m_Other->Advance(pause);
         if (m_Server.Now() - m_LastRefresh > 30 * 60) {
             for (Account& account : m_Accounts) account.user.Refresh();
             m_LastRefresh = m_Server.Now();
@@ -113,11 +117,18 @@ public:
 
     /// The faults that the run met, and those that the store shows afterwards.
     std::vector<std::string> Check() {
+        // Each vote counts once: those of the accounts, those kept for a person who has not come back, and those that
+        // met one of the account's own.
+        std::vector<int> votes = m_Orphans;
+        for (const Account& account : m_Accounts) votes.push_back(account.vote);
+        for (const auto& [removal, vote] : m_KeptVotes) votes.push_back(vote);
         const json::value stored = m_Client.OperatorRead("Private/Reviews/moonmine/" + m_Review);
-        const int likes = stored.at("likes").to_number<int>(), dislikes = stored.at("dislikes").to_number<int>();
-        if (likes < 0 || dislikes < 0 || likes + dislikes > std::ssize(m_Voters)) {
-            Fault("the review counts " + std::to_string(likes) + " likes and " + std::to_string(dislikes) +
-                  " dislikes from " + std::to_string(m_Voters.size()) + " accounts that voted");
+        const auto counted = std::pair(stored.at("likes").to_number<int>(), stored.at("dislikes").to_number<int>());
+        const auto cast = std::pair(std::ranges::count(votes, 1), std::ranges::count(votes, -1));
+        if (counted.first != cast.first || counted.second != cast.second) {
+            Fault("the review counts " + std::to_string(counted.first) + " likes and " +
+                  std::to_string(counted.second) + " dislikes, where " + std::to_string(cast.first) + " and " +
+                  std::to_string(cast.second) + " were cast");
         }
         const std::string store = JsonText(m_Server.GetBackend().Read([](TreeReader& tree) {
             return json::value{tree.Get(Path("Users")), tree.Get(Path("Private")), tree.Get(Path("System"))};
@@ -129,7 +140,8 @@ public:
     }
 
 private:
-    static constexpr int kPeople = 6;
+    static constexpr int kPeople = 8;
+    static constexpr int kHosts = 3;
 
     size_t Below(size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(m_Random); }
     void Fault(const std::string& what) { m_Faults.push_back("at " + std::to_string(m_Server.Now()) + ": " + what); }
@@ -143,7 +155,8 @@ private:
 
     /// Now and then a call goes to the other process, which shares the store.
     TestUser& Routed(TestUser& user) {
-        user.port = m_Other && Below(2) ? m_Other->Port() : m_Server.Port();
+        const bool toOther = Below(2) > 0;  // drawn either way, so that a seed makes the same run on either store
+        user.port = m_Other && toOther ? m_Other->Port() : m_Server.Port();
         return user;
     }
 
@@ -160,6 +173,10 @@ private:
         const int key = account.person * 3 + identity;
         if (const auto kept = m_Kept.find(key); kept != m_Kept.end()) {
             account.record.Join(kept->second, m_Server.Now());
+            // Where the account has a vote of its own, the kept one still counts, and nobody can take it back.
+            if (const auto vote = m_KeptVotes.extract(kept->second.votes)) {
+                (account.vote == 0 ? account.vote : m_Orphans.emplace_back()) = vote.mapped();
+            }
             m_Kept.erase(kept);
         }
         m_Person[PersonOf(key)] = PersonOf(account);
@@ -179,10 +196,14 @@ private:
         TakeOver(m_Accounts.back(), identity);
     }
 
+    /// Mostly a credential whose account was removed, so that the person's two accounts meet in one.
     void Link() {
         Account* account = Any();
         if (!account) return;
-        const int identity = int(Below(m_Identities[account->person]));
+        int identity = int(Below(m_Identities[account->person]));
+        for (const auto& [kept, record] : m_Kept) {
+            if (kept / 3 == account->person && Below(4) > 0) identity = kept % 3;
+        }
         if (HolderOf(account->person, identity)) return;
         const Reply linked = m_Client.Post(
             "/v1/auth/link", m_Client.Credential("person" + std::to_string(account->person), kProviders[identity]),
@@ -199,27 +220,39 @@ private:
         Account* account = Any();
         if (!account) return;
         Routed(account->user).Call("removeAccount");
+        account->record.votes = -1;
+        if (account->vote != 0) {
+            account->record.votes = m_Removals;
+            m_KeptVotes[m_Removals] = account->vote;
+        }
+        ++m_Removals;
         for (const int identity : account->identities) m_Kept[account->person * 3 + identity] = account->record;
         m_Removed.push_back(account->user.uid);
         const std::string uid = account->user.uid;
         std::erase_if(m_Accounts, [&](const Account& each) { return each.user.uid == uid; });
     }
 
-    /// Between two accounts at random, or the other way round of an invite that was paid.
+    /// To an account that was not invited yet, mostly from one of the hosts; or the other way round of an invite that
+    /// was paid. The hosts are invited only the other way round, so that they are still there to be invited then.
     void Invite(bool back) {
-        Account* from = Any();
-        Account* to = Any();
+        const auto accountOf = [&](const std::function<bool(const Account&)>& fits) -> Account* {
+            std::vector<Account*> found;
+            for (Account& account : m_Accounts) {
+                if (fits(account)) found.push_back(&account);
+            }
+            return found.empty() ? nullptr : found[Below(found.size())];
+        };
+        const bool byHost = Below(3) > 0;
+        Account* from = accountOf([&](const Account& account) { return !byHost || account.person < kHosts; });
+        Account* to =
+            accountOf([](const Account& account) { return account.person >= kHosts && !account.record.invited; });
         if (back && !m_Invites.empty()) {
             auto paid = m_Invites.begin();
             std::advance(paid, Below(m_Invites.size()));
-            const auto accountOf = [&](int person) -> Account* {
-                for (Account& account : m_Accounts) {
-                    if (PersonOf(account) == PersonOf(person)) return &account;
-                }
-                return nullptr;
-            };
-            from = accountOf(paid->second);
-            to = accountOf(paid->first);
+            from = accountOf([&](const Account& account) { return PersonOf(account) == PersonOf(paid->second); });
+            to = accountOf([&](const Account& account) {
+                return PersonOf(account) == PersonOf(paid->first) && !account.record.invited;
+            });
         }
         if (!from || !to || PersonOf(*from) == PersonOf(*to)) return;
         const int before = Coins(*to);
@@ -250,7 +283,7 @@ private:
         if (!account) return;
         const int vote = int(Below(3)) - 1;
         Routed(account->user).Call("voteReview", {{"groupName", "moonmine"}, {"reviewId", m_Review}, {"vote", vote}});
-        if (vote != 0) m_Voters.insert(account->user.uid);
+        account->vote = vote;
     }
 
     void Quiz() {
@@ -318,7 +351,9 @@ private:
     std::vector<Account> m_Accounts;
     std::map<int, Record> m_Kept;             // by identity
     std::set<std::pair<int, int>> m_Invites;  // the people who invited, and who were invited, as they were then
-    std::set<std::string> m_Voters;           // accounts that voted, whose votes still count once they are removed
+    std::map<int, int> m_KeptVotes;           // by the removal that kept them, until they are taken over
+    std::vector<int> m_Orphans;               // kept votes that met one of the account's own
+    int m_Removals = 0;
     std::vector<std::string> m_Removed;
     std::vector<std::string> m_Faults;
     std::string m_Review;
@@ -327,7 +362,7 @@ private:
 };
 
 TEST_F(People, ASeededRunOfPeopleGivesEachOnceOnlyGrantOnceAPersonAndKeepsNothingOfARemovedAccount) {
-    constexpr int kSteps = 600;
+    constexpr int kSteps = 800;
     const char* const seed = std::getenv("PEOPLE_SEED");
     PeopleRun run(server, client, other ? &*other : nullptr, seed ? unsigned(std::stoul(seed)) : 1);
     run.Start();
