@@ -1,5 +1,6 @@
 #include "core/records/Reviews.h"
 #include "server/Backend.h"
+#include "server/base/Crypto.h"
 #include "tests/server/ServerTest.h"
 
 using namespace server;
@@ -245,6 +246,17 @@ TEST_F(Community, APersonIsTheSameFriendAfterComingBackOrJoiningTwoAccountsInOne
     client.GiveCoins(y, 10);
     EXPECT_EQ(second.Data().referralInfo->coins, 10) << "the account's own inviter keeps its share";
     EXPECT_EQ(first.Data().coins + second.Data().coins, 2 * 35);
+
+    // What an earlier server kept names the inviter by its account, and the inviter's friends name the removed account.
+    TestUser earlier = client.SignIn("ida");
+    TestUser z = client.SignIn("dee", "apple.com");
+    Invite(second, z);
+    server.Write([&](Transaction& tx) {
+        const QString key = ToQString(Sha256Hex("sandbox:google.com dee"));
+        tx.Set(Path("System/RemovedCredentials") / key, JsonObject({{"referrer", earlier.uid}, {"since", tx.Now()}}));
+    });
+    client.Post("/v1/auth/link", client.Credential("dee"), Bearer(z.idToken)).Ok();
+    EXPECT_EQ(Invite(z, earlier), 409);
 }
 
 TEST_F(Community, AKeptVoteIsTakenOverOnceAndNoCountGoesBelowNothing) {
