@@ -51,10 +51,8 @@ QString RandomKey(Transaction& tx) {
 
 QString CreateAccount(Transaction& tx) {
     const QString uid = tx.Random().Code(kUidLength, kUidAlphabet);
-    const QString person = RandomKey(tx);
     tx.CreateUser(uid).signInProvider = "anonymous";
-    tx.Set(AccountPath(uid), Account{.createdAt = tx.Now(), .people = {person}});
-    tx.Set(PersonPath(person), uid);
+    tx.Set(AccountPath(uid), Account{.createdAt = tx.Now()});
     return uid;
 }
 

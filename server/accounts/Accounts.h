@@ -38,8 +38,8 @@ QString CreateAccount(Transaction& tx);
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity);
 /// A 409 with code 10 when another account holds the identity. Linking it again only refreshes its name and picture.
 void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity);
-/// The key of the person that other users' records name the account by. An account made by an earlier server gets one
-/// the first time it is needed.
+/// The key of the person that other users' records name the account by. An account gets one the first time that it is
+/// needed, unless it took over a person's keys before: so a person who comes back again and again keeps one key.
 QString PersonOf(Transaction& tx, const QString& uid);
 /// Each name that a record may give the account by: its keys of the person, and its id, as an earlier server wrote it.
 QStringList NamesOf(Transaction& tx, const QString& uid);

@@ -1,5 +1,6 @@
 #include "core/records/Reviews.h"
 #include "server/Backend.h"
+#include "server/accounts/Accounts.h"
 #include "server/base/Crypto.h"
 #include "tests/server/ServerTest.h"
 
@@ -232,6 +233,14 @@ TEST_F(Community, APersonIsTheSameFriendAfterComingBackOrJoiningTwoAccountsInOne
         EXPECT_EQ(ann.Data().referralInfo.value_or(UserNode::Data::ReferralInfo()).coins, 100)
             << "the friend's tasks count toward the inviter who came back";
     }
+
+    // However often a person comes back, they are one key, so that no check costs more for each return.
+    TestUser eve = client.SignIn("eve");
+    Invite(eve, client.SignIn("fay"));
+    for (int again = 0; again < 6; ++again) comeBack(eve, "eve");
+    const Account account =
+        server.GetBackend().Read([&](TreeReader& tree) { return GetAccount(tree, ToQString(eve.uid)); });
+    EXPECT_EQ(account.people.size(), 1);
 
     // One person's two accounts, each invited by someone else, meet in one: neither inviter is forgotten.
     TestUser first = client.SignIn("rue");
