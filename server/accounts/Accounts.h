@@ -19,8 +19,8 @@ struct Account {
     int createdAt = 0;
     std::vector<LinkedProvider> providers;  // none for a guest
     QStringList credentials;                // the providers' keys in the index of credentials
-    /// The keys by which other users' records name the person: the account's own, then those of removed accounts that
-    /// it took over. Random, so that once an account is removed nothing leads from them back to it.
+    /// The keys by which other users' records name the person: those of the removed accounts that it took over, then
+    /// its own, if it had one. Random, so that once an account is removed nothing leads from them back to it.
     QStringList people;
     QStringList inviters;  // the people who invited removed accounts that it took over, beside its own `referrer`
 };

@@ -182,7 +182,7 @@ void TakeOverVotes(Transaction& tx, const QString& uid, const QString& key) {
 }
 
 void TakeOverLimits(Transaction& tx, const QString& uid, const KeptLimits& limits) {
-    if (limits.paidAdViews) CountPaidViews(tx, uid, *limits.paidAdViews);
+    if (limits.paidAdViews) JoinPaidViews(tx, uid, *limits.paidAdViews);
     if (limits.quiz) JoinQuizProgress(tx, uid, *limits.quiz);
     JoinOpenings(tx.User(uid), limits.openings, tx.Now());
 }

@@ -63,7 +63,7 @@ std::optional<RewardedAdInfo> PaidViewsToday(Transaction& tx, const QString& uid
     return views && views->watchTs / kDay == tx.Now() / kDay ? views : std::nullopt;
 }
 
-void CountPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views) {
+void JoinPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views) {
     const RewardedAdInfo kept = RollAdCounters(views, tx.Now());
     RewardedAdInfo own = RollAdCounters(tx.Find<RewardedAdInfo>(PaidViewsOf(uid)).value_or(RewardedAdInfo()), tx.Now());
     own.minuteWatched = std::max(own.minuteWatched, kept.minuteWatched);

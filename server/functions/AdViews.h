@@ -17,6 +17,6 @@ void ConfirmAdView(Postback& postback);
 /// The user's counters of paid views while their UTC day runs, for the same person's next account.
 std::optional<RewardedAdInfo> PaidViewsToday(Transaction& tx, const QString& uid);
 /// Joins counters of the same UTC day to the user's own, so that of any two the larger counts.
-void CountPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views);
+void JoinPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views);
 
 }  // namespace server
