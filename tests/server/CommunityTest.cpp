@@ -2,6 +2,7 @@
 #include "server/Backend.h"
 #include "server/accounts/Accounts.h"
 #include "server/base/Crypto.h"
+#include "server/functions/Referrals.h"
 #include "tests/server/ServerTest.h"
 
 using namespace server;
@@ -38,6 +39,13 @@ protected:
                           {"difficulty", 4}, {"tips", "Ask me@a.example"}, {"duration", 1}};
         for (const auto& change : changes) body[change.key()] = change.value();
         return Report("reviews", body);
+    }
+
+    /// All that the store holds but the ledger and the shared nodes.
+    std::string Everything() {
+        return JsonText(server.GetBackend().Read([](TreeReader& tree) {
+            return json::value{tree.Get(Path("Users")), tree.Get(Path("Private")), tree.Get(Path("System"))};
+        }));
     }
 
 private:
@@ -309,10 +317,7 @@ TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
     Invite(client.SignIn("ivy"), ann);
     Invite(ann, client.SignIn("bob"));
     ann.Call("removeAccount");
-    const std::string everything = JsonText(server.GetBackend().Read([](TreeReader& tree) {
-        return json::value{tree.Get(Path("Users")), tree.Get(Path("Private")), tree.Get(Path("System"))};
-    }));
-    EXPECT_THAT(everything, Not(HasSubstr(ann.uid)));
+    EXPECT_THAT(Everything(), Not(HasSubstr(ann.uid)));
 
     TestUser guest = client.Guest();
     client.Post("/sandbox/desktop/codes", {{"code", guest.Call("createDesktopCode").at("code")}}).Ok();
@@ -329,6 +334,31 @@ TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
     client.Post("/v1/auth/link", client.Credential("ann"), Bearer(linked.idToken)).Ok();
     EXPECT_EQ(Redeem(linked, "TESTCODE"), Refused("PROMO_CODES_ALREADY_CLAIMED"));
     EXPECT_TRUE(kept().empty()) << "the account holds it now";
+}
+
+TEST_F(Community, InvitesThatAnEarlierServerWroteWithTheAccountsIdsAreRenamedAtARemoval) {
+    TestUser ann = client.SignIn("ann");
+    TestUser cal = client.SignIn("cal");
+    const TestUser ivy = client.SignIn("ivy");
+    TestUser dot = client.SignIn("dot");
+    server.Write([&](Transaction& tx) {
+        const auto invite = [&](const TestUser& inviter, const TestUser& invited) {
+            tx.User(ToQString(invited.uid)).referrer = ToQString(inviter.uid);
+            tx.Set(FriendsOf(ToQString(inviter.uid)) / ToQString(invited.uid), tx.Now());
+        };
+        invite(ann, cal);
+        invite(ivy, dot);
+    });
+    ann.Call("removeAccount");
+    dot.Call("removeAccount");
+    const std::string everything = Everything();
+    EXPECT_THAT(everything, Not(HasSubstr(ann.uid)));
+    EXPECT_THAT(everything, Not(HasSubstr(dot.uid)));
+
+    EXPECT_EQ(Invite(cal, client.SignIn("ann")), 409);
+    EXPECT_EQ(Invite(client.SignIn("dot"), ivy), 409);
+    client.GiveCoins(cal, 10);
+    EXPECT_EQ(client.SignIn("ann").Data().referralInfo->coins, 10);
 }
 
 TEST_F(Community, TheReferralShareIsWorkedOutByTheServer) {
