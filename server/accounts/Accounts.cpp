@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kCredentialInUse = 10;
 constexpr int kUidLength = 28;
+constexpr int kKeyLength = 32;
 constexpr char kUidAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 
 Path AccountPath(const QString& uid) {
@@ -16,6 +17,10 @@ Path AccountPath(const QString& uid) {
 }
 Path CredentialPath(const QString& key) {
     return Path("System/Credentials") / key;
+}
+/// The account that answers to a key of the person, while there is one.
+Path PersonPath(const QString& person) {
+    return Path("System/People") / person;
 }
 
 /// Anybody can have the sandbox vouch for any subject, so its identities never meet the real providers'.
@@ -32,8 +37,16 @@ Account GetAccount(TreeReader& tree, const QString& uid) {
     return std::move(*account);
 }
 
+void SaveAccount(Transaction& tx, const QString& uid, const Account& account) {
+    tx.Set(AccountPath(uid), account);
+}
+
 bool IsBanned(TreeReader& tree, const QString& uid) {
     return tree.Get(UserPath(uid) / "banned") == true;
+}
+
+QString RandomKey(Transaction& tx) {
+    return tx.Random().Code(kKeyLength, kUidAlphabet);
 }
 
 QString CreateAccount(Transaction& tx) {
@@ -41,6 +54,38 @@ QString CreateAccount(Transaction& tx) {
     tx.CreateUser(uid).signInProvider = "anonymous";
     tx.Set(AccountPath(uid), Account{.createdAt = tx.Now()});
     return uid;
+}
+
+QString PersonOf(Transaction& tx, const QString& uid) {
+    Account account = GetAccount(tx, uid);
+    if (!account.people.isEmpty()) return account.people.front();
+    const QString person = RandomKey(tx);
+    account.people.append(person);
+    tx.Set(AccountPath(uid), account);
+    tx.Set(PersonPath(person), uid);
+    return person;
+}
+
+QStringList NamesOf(Transaction& tx, const QString& uid) {
+    return GetAccount(tx, uid).people << uid;
+}
+
+std::optional<QString> AccountNamed(Transaction& tx, const QString& name) {
+    if (name.isEmpty()) return std::nullopt;
+    if (auto uid = tx.Find<QString>(PersonPath(name))) return uid;
+    return tx.HasUser(name) ? std::optional(name) : std::nullopt;
+}
+
+void AnswerTo(Transaction& tx, const QString& uid, const QStringList& people) {
+    Account account = GetAccount(tx, uid);
+    QStringList own = std::exchange(account.people, people);
+    for (const QString& person : own) {
+        if (!account.people.contains(person)) account.people.append(person);
+    }
+    tx.Set(AccountPath(uid), account);
+    for (const QString& person : people) {
+        if (!tx.Exists(PersonPath(person))) tx.Set(PersonPath(person), uid);
+    }
 }
 
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity) {
@@ -79,6 +124,9 @@ void BackdateAccount(Transaction& tx, const QString& uid, int createdAt) {
 void RemoveAccount(Transaction& tx, const QString& uid) {
     const Account account = GetAccount(tx, uid);
     for (const QString& key : account.credentials) tx.Remove(CredentialPath(key));
+    for (const QString& person : account.people) {
+        if (tx.Find<QString>(PersonPath(person)) == uid) tx.Remove(PersonPath(person));
+    }
     tx.Remove(AccountPath(uid));
     tx.ForgetAnswers(uid);
     EndTokens(tx, uid);

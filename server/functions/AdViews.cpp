@@ -15,8 +15,13 @@ struct AdView {
 };
 BOOST_DESCRIBE_STRUCT(AdView, (), (placement, time))
 
+constexpr int kDay = 86400;
+
 Path ViewsOf(const QString& uid) {
     return Path("Private/AdViews") / uid;
+}
+Path PaidViewsOf(const QString& uid) {
+    return Path("Private/PaidAdViews") / uid;
 }
 
 /// A view beyond the caps pays nothing. The amount and the caps are those of the edition in whose app the network
@@ -26,7 +31,7 @@ void PayForView(Postback& postback, const QString& uid) {
     const EditionContent& content = postback.backend.content.Of(EditionOfPackage(postback.body.Text("packageId")));
     const auto caps = Field<OrderedMap<RewardedAdConfig>>(content.remoteConfig, "RewardedAdConfigs");
 
-    const Path counters = Path("Private/PaidAdViews") / uid;
+    const Path counters = PaidViewsOf(uid);
     const RewardedAdInfo watched = tx.Find<RewardedAdInfo>(counters).value_or(RewardedAdInfo());
     if (IsAdCapped(caps.value(kPaidPlacement), watched, tx.Now())) return;
     tx.Set(counters, CountAd(watched, tx.Now()), std::chrono::days(1));
@@ -51,6 +56,21 @@ bool SpendAdView(Transaction& tx, const QString& uid, const QString& placement) 
         return true;
     }
     return false;
+}
+
+std::optional<RewardedAdInfo> PaidViewsToday(Transaction& tx, const QString& uid) {
+    const auto views = tx.Find<RewardedAdInfo>(PaidViewsOf(uid));
+    return views && views->watchTs / kDay == tx.Now() / kDay ? views : std::nullopt;
+}
+
+void JoinPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views) {
+    const RewardedAdInfo kept = RollAdCounters(views, tx.Now());
+    RewardedAdInfo own = RollAdCounters(tx.Find<RewardedAdInfo>(PaidViewsOf(uid)).value_or(RewardedAdInfo()), tx.Now());
+    own.minuteWatched = std::max(own.minuteWatched, kept.minuteWatched);
+    own.hourWatched = std::max(own.hourWatched, kept.hourWatched);
+    own.dayWatched = std::max(own.dayWatched, kept.dayWatched);
+    own.watchTs = tx.Now();
+    tx.Set(PaidViewsOf(uid), own, std::chrono::days(1));
 }
 
 }  // namespace server

@@ -13,6 +13,7 @@ using namespace std::chrono_literals;
 
 /// How long an ad network may take to confirm a view that the user has just finished.
 constexpr auto kConfirmationWait = 5s;
+constexpr int kDay = 86400;
 constexpr auto kMultiplyOfferLifetime = 24h;
 
 using MultiplyOffer = UserNode::Data::MultiplyOffer;
@@ -130,6 +131,28 @@ json::object MultiplyReward(Call& call) {
     call.User().lastCaseReward = BookedReward{reward.type, total}.Text();
     return JsonObject(
         {{"rewardMultiplier", multiplier}, {"lastCaseReward", BookedReward{reward.type, reward.amount}.Text()}});
+}
+
+int OpeningLimitsEnd(const Call& call, const OpeningStat& stat) {
+    const int dayEnd = (stat.timestamp / kDay + 1) * kDay;
+    const auto logic = FindCase<CaseLogic>(call.Config(), "Cases", stat.caseID);
+    if (!stat.rewardedOpened || !logic) return dayEnd;
+    return int(std::clamp<qint64>(qint64(stat.rewardedTimestamp) + logic->rewardedInterval, dayEnd, INT_MAX));
+}
+
+void JoinOpenings(UserNode::Data& user, const std::vector<OpeningStat>& openings, int now) {
+    for (const OpeningStat& kept : openings) {
+        auto own = std::ranges::find(user.openingStats, kept.caseID, &OpeningStat::caseID);
+        if (own == user.openingStats.end()) {
+            user.openingStats.push_back(kept);
+            continue;
+        }
+        const int keptToday = kept.timestamp / kDay == now / kDay ? kept.amount : 0;
+        own->amount = std::max(OpeningsToday(user, kept.caseID, now), keptToday);
+        own->timestamp = std::max(own->timestamp, kept.timestamp);
+        own->rewardedOpened = own->rewardedOpened || kept.rewardedOpened;
+        own->rewardedTimestamp = std::max(own->rewardedTimestamp, kept.rewardedTimestamp);
+    }
 }
 
 }  // namespace server

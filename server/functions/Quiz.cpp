@@ -10,12 +10,11 @@ namespace {
 
 constexpr int kDay = 86400;
 constexpr int kCards = 4;
+constexpr auto kProgressLifetime = std::chrono::days(2);
 
-struct QuizProgress {
-    int day = 0;  // since the epoch
-    int milestones = 0;
-};
-BOOST_DESCRIBE_STRUCT(QuizProgress, (), (day, milestones))
+Path ProgressOf(const QString& uid) {
+    return Path("Private/QuizProgress") / uid;
+}
 
 /// An entry of the rules' "QuizPrizes": an item, or else coins.
 struct QuizPrize {
@@ -67,16 +66,25 @@ json::object GetQuizConfig(Call& call) {
 json::object ReportQuiz(Call& call) {
     const int milestone = call.args.Get<int>("progress");
     const int today = call.tx.Now() / kDay;
-    const Path path = Path("Private/QuizProgress") / call.caller.uid;
-    const QuizProgress last = call.tx.Find<QuizProgress>(path).value_or(QuizProgress());
-    const int paid = last.day == today ? last.milestones : 0;
+    const int paid = QuizProgressToday(call.tx, call.caller.uid).value_or(QuizProgress()).milestones;
     if (milestone != paid + 1 || milestone > kQuizMilestones) Refuse("QUIZ_WRONG_STEP_ERROR");
-    call.tx.Set(path, QuizProgress{today, milestone}, std::chrono::days(2));
+    call.tx.Set(ProgressOf(call.caller.uid), QuizProgress{today, milestone}, kProgressLifetime);
 
     if (milestone == kQuizMilestones) return PayCardPrize(call);
     const int coins = std::max(0, Field(call.Config(), milestone == 1 ? "QuizStage1Reward" : "QuizStage2Reward", 5));
     call.Credit(coins);
     return {{"acquiredReward", coins}};
+}
+
+std::optional<QuizProgress> QuizProgressToday(Transaction& tx, const QString& uid) {
+    const auto progress = tx.Find<QuizProgress>(ProgressOf(uid));
+    return progress && progress->day == tx.Now() / kDay ? progress : std::nullopt;
+}
+
+void JoinQuizProgress(Transaction& tx, const QString& uid, const QuizProgress& progress) {
+    if (progress.day != tx.Now() / kDay) return;
+    const int own = QuizProgressToday(tx, uid).value_or(QuizProgress()).milestones;
+    tx.Set(ProgressOf(uid), QuizProgress{progress.day, std::max(own, progress.milestones)}, kProgressLifetime);
 }
 
 }  // namespace server

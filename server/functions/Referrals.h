@@ -5,8 +5,10 @@
 
 namespace server {
 
-/// The users whom `uid` invited, each with the time of the invite.
+/// The people whom `uid` invited, by their keys, each with the time of the invite.
 Path FriendsOf(const QString& uid);
+/// The people who invited the account, or removed accounts that it took over: its `referrer` first, while it has one.
+QStringList InvitersOf(Transaction& tx, const QString& uid);
 
 /// The invite-link service's postback `{id, uid, referrer, packageId}`: that user came by the referrer's link.
 void AcceptInvite(Postback& postback);

@@ -87,8 +87,9 @@ json::object VoteReview(Call& call) {
 
     OrderedMap<int>& votes = call.User().reviewVotes;
     const int before = votes.value(id);
-    review->likes += (vote == 1) - (before == 1);
-    review->dislikes += (vote == -1) - (before == -1);
+    // A count never goes below nothing, whatever an earlier server let it come to.
+    review->likes = std::max(0, review->likes + (vote == 1) - (before == 1));
+    review->dislikes = std::max(0, review->dislikes + (vote == -1) - (before == -1));
     call.tx.Set(path, *review);
     votes.erase(id);
     if (vote != 0) votes[id] = vote;

@@ -1,5 +1,6 @@
 #include "server/functions/TaskRewards.h"
 
+#include "server/accounts/Accounts.h"
 #include "server/functions/PendingOffers.h"
 #include "server/functions/PromotedOffers.h"
 #include "server/functions/SkinPayouts.h"
@@ -22,9 +23,9 @@ void AdvanceRetentionBonus(Call& call, int coins) {
 
 /// The inviter claims their share of this total themselves.
 void CountForInviter(Call& call, const UserNode::Data::LastTask& task) {
-    const QString inviter = call.User().referrer;
-    if (inviter.isEmpty() || !call.tx.HasUser(inviter)) return;
-    auto& info = call.tx.User(inviter).referralInfo;
+    const std::optional<QString> inviter = AccountNamed(call.tx, call.User().referrer);
+    if (!inviter) return;
+    auto& info = call.tx.User(*inviter).referralInfo;
     if (!info) info = UserNode::Data::ReferralInfo{};
     info->coins = SaturatingSum(info->coins, task.coins);
     info->payoutUSD = std::min(info->payoutUSD + task.payoutUSD, std::numeric_limits<float>::max());

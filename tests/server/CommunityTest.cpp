@@ -1,5 +1,8 @@
 #include "core/records/Reviews.h"
 #include "server/Backend.h"
+#include "server/accounts/Accounts.h"
+#include "server/base/Crypto.h"
+#include "server/functions/Referrals.h"
 #include "tests/server/ServerTest.h"
 
 using namespace server;
@@ -36,6 +39,13 @@ protected:
                           {"difficulty", 4}, {"tips", "Ask me@a.example"}, {"duration", 1}};
         for (const auto& change : changes) body[change.key()] = change.value();
         return Report("reviews", body);
+    }
+
+    /// All that the store holds but the ledger and the shared nodes.
+    std::string Everything() {
+        return JsonText(server.GetBackend().Read([](TreeReader& tree) {
+            return json::value{tree.Get(Path("Users")), tree.Get(Path("Private")), tree.Get(Path("System"))};
+        }));
     }
 
 private:
@@ -223,6 +233,86 @@ TEST_F(Community, ARemovedAccountThatSignsInAgainTakesNoOnceOnlyGrantAgain) {
     EXPECT_EQ(Invite(client.SignIn("erin"), client.SignIn("dan")), 409);
 }
 
+TEST_F(Community, APersonIsTheSameFriendAfterComingBackOrJoiningTwoAccountsInOne) {
+    const auto comeBack = [&](TestUser& user, const std::string& subject) {
+        user.Call("removeAccount");
+        user = client.SignIn(subject);
+    };
+    for (const bool inviterFirst : {true, false}) {
+        const std::string a = inviterFirst ? "ann" : "amy", b = inviterFirst ? "bob" : "ben";
+        TestUser ann = client.SignIn(a);
+        TestUser bob = client.SignIn(b);
+        ASSERT_EQ(Invite(ann, bob), 200);
+        comeBack(inviterFirst ? ann : bob, inviterFirst ? a : b);
+        comeBack(inviterFirst ? bob : ann, inviterFirst ? b : a);
+        EXPECT_EQ(Invite(bob, ann), 409) << "the friend invites back whoever invited it, removed first: " << a;
+        client.GiveCoins(bob, 100);
+        EXPECT_EQ(ann.Data().referralInfo.value_or(UserNode::Data::ReferralInfo()).coins, 100)
+            << "the friend's tasks count toward the inviter who came back";
+    }
+
+    // However often a person comes back, they are one key, so that no check costs more for each return.
+    TestUser eve = client.SignIn("eve");
+    Invite(eve, client.SignIn("fay"));
+    for (int again = 0; again < 6; ++again) comeBack(eve, "eve");
+    const Account account =
+        server.GetBackend().Read([&](TreeReader& tree) { return GetAccount(tree, ToQString(eve.uid)); });
+    EXPECT_EQ(account.people.size(), 1);
+
+    // One person's two accounts, each invited by someone else, meet in one: neither inviter is forgotten.
+    TestUser first = client.SignIn("rue");
+    TestUser second = client.SignIn("roy");
+    const TestUser x = client.SignIn("cal");
+    TestUser y = client.SignIn("cal", "apple.com");
+    Invite(first, x);
+    Invite(second, y);
+    TestUser(x).Call("removeAccount");
+    client.Post("/v1/auth/link", client.Credential("cal"), Bearer(y.idToken)).Ok();
+    EXPECT_EQ(Invite(y, first), 409);
+    client.GiveCoins(y, 10);
+    EXPECT_EQ(second.Data().referralInfo->coins, 10) << "the account's own inviter keeps its share";
+    EXPECT_EQ(first.Data().coins + second.Data().coins, 2 * 35);
+
+    // What an earlier server kept names the inviter by its account, and the inviter's friends name the removed account.
+    TestUser earlier = client.SignIn("ida");
+    TestUser z = client.SignIn("dee", "apple.com");
+    Invite(second, z);
+    server.Write([&](Transaction& tx) {
+        const QString key = ToQString(Sha256Hex("sandbox:google.com dee"));
+        tx.Set(Path("System/RemovedCredentials") / key, JsonObject({{"referrer", earlier.uid}, {"since", tx.Now()}}));
+    });
+    client.Post("/v1/auth/link", client.Credential("dee"), Bearer(z.idToken)).Ok();
+    EXPECT_EQ(Invite(z, earlier), 409);
+}
+
+TEST_F(Community, AKeptVoteIsTakenOverOnceAndNoCountGoesBelowNothing) {
+    TestUser author = client.SignIn("author");
+    Review(author).Ok();
+    const std::string review = client.OperatorRead("Private/Reviews/moonmine").as_object().begin()->key();
+    const auto vote = [&](TestUser user, int value) {
+        return user.Call("voteReview", {{"groupName", "moonmine"}, {"reviewId", review}, {"vote", value}});
+    };
+    const auto counts = [&] {
+        const json::value stored = client.OperatorRead("Private/Reviews/moonmine/" + review);
+        return std::pair(stored.at("likes").to_number<int>(), stored.at("dislikes").to_number<int>());
+    };
+
+    TestUser ann = client.SignIn("ann");
+    client.Post("/v1/auth/link", client.Credential("ann", "apple.com"), Bearer(ann.idToken)).Ok();
+    vote(ann, 1);
+    ann.Call("removeAccount");
+    for (const char* provider : {"google.com", "apple.com"}) {
+        TestUser again = client.SignIn("ann", provider);
+        vote(again, 0);
+        vote(again, -1);
+    }
+    EXPECT_EQ(counts(), std::pair(0, 2)) << "one like taken back once, and a dislike from each account";
+
+    client.OperatorWrite("Private/Reviews/moonmine/" + review + "/dislikes", 0);
+    vote(client.SignIn("ann", "apple.com"), 0);
+    EXPECT_EQ(counts(), std::pair(0, 0));
+}
+
 TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
     const auto kept = [&] {
         return server.GetBackend().Read(
@@ -232,7 +322,11 @@ TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
     const auto face = R"({"displayName": "Ann Hollow", "email": "ann.hollow@example.com"})";
     ann.Send("PUT", "/v1/db/" + ann.Node("userManaged"), face).Ok();
     Redeem(ann, "TESTCODE");
+    // Those whom she invited, and who invited her, still know her as a friend, but not as that account.
+    Invite(client.SignIn("ivy"), ann);
+    Invite(ann, client.SignIn("bob"));
     ann.Call("removeAccount");
+    EXPECT_THAT(Everything(), Not(HasSubstr(ann.uid)));
 
     TestUser guest = client.Guest();
     client.Post("/sandbox/desktop/codes", {{"code", guest.Call("createDesktopCode").at("code")}}).Ok();
@@ -249,6 +343,31 @@ TEST_F(Community, WhatARemovalKeepsNamesNobodyAndAGuestKeepsNothing) {
     client.Post("/v1/auth/link", client.Credential("ann"), Bearer(linked.idToken)).Ok();
     EXPECT_EQ(Redeem(linked, "TESTCODE"), Refused("PROMO_CODES_ALREADY_CLAIMED"));
     EXPECT_TRUE(kept().empty()) << "the account holds it now";
+}
+
+TEST_F(Community, InvitesThatAnEarlierServerWroteWithTheAccountsIdsAreRenamedAtARemoval) {
+    TestUser ann = client.SignIn("ann");
+    TestUser cal = client.SignIn("cal");
+    const TestUser ivy = client.SignIn("ivy");
+    TestUser dot = client.SignIn("dot");
+    server.Write([&](Transaction& tx) {
+        const auto invite = [&](const TestUser& inviter, const TestUser& invited) {
+            tx.User(ToQString(invited.uid)).referrer = ToQString(inviter.uid);
+            tx.Set(FriendsOf(ToQString(inviter.uid)) / ToQString(invited.uid), tx.Now());
+        };
+        invite(ann, cal);
+        invite(ivy, dot);
+    });
+    ann.Call("removeAccount");
+    dot.Call("removeAccount");
+    const std::string everything = Everything();
+    EXPECT_THAT(everything, Not(HasSubstr(ann.uid)));
+    EXPECT_THAT(everything, Not(HasSubstr(dot.uid)));
+
+    EXPECT_EQ(Invite(cal, client.SignIn("ann")), 409);
+    EXPECT_EQ(Invite(client.SignIn("dot"), ivy), 409);
+    client.GiveCoins(cal, 10);
+    EXPECT_EQ(client.SignIn("ann").Data().referralInfo->coins, 10);
 }
 
 TEST_F(Community, TheReferralShareIsWorkedOutByTheServer) {

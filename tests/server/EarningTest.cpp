@@ -177,5 +177,56 @@ TEST_F(Earning, WhatServesOnlyForAWhileIsPrunedOnceItHasEnded) {
         [](TreeReader& tree) { return tree.Exists(Path::Parse("Private/DiscordMembers/d1")); }));
 }
 
+TEST_F(Earning, TheLimitsOfTheDayHoldForAPersonWhoComesBackUntilTheDayEnds) {
+    const auto watch = [&](const TestUser& who, const char* placement = "ExtraCoins") {
+        Report("ads", {{"uid", who.uid}, {"placement", placement}, {"packageId", ToJson(kSkins)}}).Ok();
+    };
+    const auto quiz = [](TestUser who, int progress) { return who.Call("reportQuizV2", {{"progress", progress}}); };
+    const auto openFreeCase = [&](TestUser who) {
+        watch(who, "CaseForRewarded");
+        return who.Call("openCase", {{"caseID", "daily"}, {"forRewarded", true}});
+    };
+    const auto kept = [&] {
+        return server.GetBackend().Read([](TreeReader& tree) { return tree.Get(Path("System/RemovedLimits")); });
+    };
+    const auto gained = [](TestUser who, const std::function<void()>& earn) {
+        const int before = who.Data().coins;
+        earn();
+        return who.Data().coins - before;
+    };
+
+    TestUser ann = client.SignIn("ann");
+    for (int view = 0; view < 3; ++view) watch(ann);
+    for (const int milestone : {1, 2, 3}) EXPECT_FALSE(quiz(ann, milestone).contains("error"));
+    EXPECT_FALSE(openFreeCase(ann).contains("error"));
+    ann.Call("removeAccount");
+
+    // Neither the same credential nor another account that links it starts the day over.
+    for (const bool linked : {false, true}) {
+        TestUser again = client.SignIn("ann");
+        if (linked) {
+            again.Call("removeAccount");
+            again = client.SignIn("ann", "apple.com");
+            watch(again);
+            client.Post("/v1/auth/link", client.Credential("ann"), Bearer(again.idToken)).Ok();
+        }
+        EXPECT_EQ(gained(again, [&] { watch(again); }), 0);
+        EXPECT_EQ(quiz(again, 1), Refused("QUIZ_WRONG_STEP_ERROR"));
+        EXPECT_EQ(openFreeCase(again), Refused("CASE_OPENING_FOR_REWARDED_NOT_AVAILABLE"));
+    }
+
+    // And nothing is kept once the day is over.
+    TestUser bob = client.SignIn("bob");
+    watch(bob);
+    quiz(bob, 1);
+    bob.Call("removeAccount");
+    server.Advance(12h);
+    server.RunJobs();
+    EXPECT_TRUE(kept().is_null() || kept().as_object().empty()) << kept();
+    bob = client.SignIn("bob");
+    EXPECT_EQ(gained(bob, [&] { watch(bob); }), 7);
+    EXPECT_FALSE(quiz(bob, 1).contains("error"));
+}
+
 }  // namespace
 }  // namespace server

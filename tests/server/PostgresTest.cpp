@@ -121,6 +121,35 @@ TEST_F(Postgres, SignInsOnBothProcessesAfterARemovalMakeOneAccountThatMeetsWhatT
     EXPECT_EQ(client.OperatorRead("Private/PromoCodeUses/TESTCODE"), 1);
 }
 
+TEST_F(Postgres, InvitesBothWaysBetweenTwoPeopleOnBothProcessesPayOneWay) {
+    std::atomic<int> turn = 0;
+    const auto inviteAtOnce = [&](const TestUser& one, const TestUser& other) {
+        return AtOnce(8, [&] {
+            const int mine = turn++;
+            const bool back = mine / 2 % 2;
+            return TestClient(mine % 2 ? server : *this->other)
+                .Postback("invites", {{"id", "invite " + std::to_string(mine)},
+                                      {"uid", back ? one.uid : other.uid},
+                                      {"referrer", back ? other.uid : one.uid},
+                                      {"packageId", "com.nolvatech.morvint"}})
+                .status;
+        });
+    };
+    TestUser ann = client.SignIn("ann");
+    TestUser bob = client.SignIn("bob");
+    EXPECT_EQ(std::ranges::count(inviteAtOnce(ann, bob), 200), 1);
+    EXPECT_EQ(ann.Data().coins + bob.Data().coins, 35 + 50);
+
+    // And once both have come back, neither way pays.
+    for (TestUser* user : {&ann, &bob}) {
+        const std::string subject = user == &ann ? "ann" : "bob";
+        user->Call("removeAccount");
+        *user = client.SignIn(subject);
+    }
+    EXPECT_THAT(inviteAtOnce(ann, bob), testing::Each(409));
+    EXPECT_EQ(ann.Data().coins + bob.Data().coins, 0);
+}
+
 TEST_F(Postgres, SpendingFromBothProcessesAtOnceNeverGoesBelowZeroAndKeepsToTheLedger) {
     TestUser rich = client.Guest();
     TestUser poor = client.Guest();
