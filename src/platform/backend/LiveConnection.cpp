@@ -149,7 +149,12 @@ void LiveConnection::SendListen(int id) {
 void LiveConnection::HoldEvents(bool hold) {
     m_IsHolding = hold;
     if (hold) return;
-    for (const QString& text : std::exchange(m_Held, {})) OnMessage(text);
+    // What came on a socket that one of them has broken is of no use any more.
+    const QWebSocket* const socket = m_Socket;
+    for (const QString& text : std::exchange(m_Held, {})) {
+        if (socket != m_Socket) return;
+        OnMessage(text);
+    }
 }
 
 void LiveConnection::OnMessage(const QString& text) {
