@@ -79,6 +79,8 @@ TEST_P(Tour, CasesFreeOpening) {
     WatchAd();
     Item("CaseResult");
     Shot("cases-result-small");
+    EXPECT_FALSE(SceneRect("CaseResult/Mascot").intersects(SceneRect("CaseResult/ContinueButton")))
+        << "the fox and its coin stand clear of Continue";
     Tap("CaseResult/ContinueButton");
     WaitUntil([&] { return CounterShows(before + 3); });
     EXPECT_EQ(ServerData().coins, before + 3);
@@ -102,6 +104,7 @@ TEST_P(Tour, CasesWonItem) {
     Shot("cases-roll-items", 6.4);
     Item("CaseResult");
     Shot("cases-result-item");
+    EXPECT_FALSE(SceneRect("CaseResult/Mascot").intersects(SceneRect("CaseResult/ContinueButton")));
     Tap("CaseResult/ContinueButton");
     WaitUntil([] { return PopupSwitch::GetOpenedName() == "OptionsPopup" || Cases::Get().result()->busy(); });
     if (!PopupSwitch::IsAnyOpened()) WatchAd();

@@ -1,6 +1,7 @@
 #include "core/util/Scenes.h"
 #include "platform/device/InAppBrowser.h"
 #include "shell/navigation/PopupSwitch.h"
+#include "shell/overlays/InfoToast.h"
 #include "shell/profile/OptionsPopup.h"
 #include "store/payouts/GiftcardPayoutPopup.h"
 #include "store/payouts/HomePayouts.h"
@@ -16,6 +17,19 @@ TEST_P(Tour, ProfileAndPayouts) {
     GiveCoins(250);
     Tap("ProfileButton");
     Shot("profile-guest");
+
+    // A toast of one line and one of three keep off the sheet's title and close button.
+    for (const TTag text : {TTag::COPIED_TO_CLIPBOARD, TTag::ACCOUNT_ALREADY_IN_USE}) {
+        InfoToast::Inform(text);
+        Shot("profile-guest-toast");
+        const QRectF toast = SceneRect("ToastCard");
+        for (const char* control : {"OptionsPopup/SheetHeader", "OptionsPopup/ExitButton"}) {
+            EXPECT_FALSE(toast.intersects(SceneRect(control)))
+                << control << ", " << Translator::Translate(text).toStdString();
+        }
+        InfoToast::Hide();
+    }
+    Advance(1);
     Tap("LinkGoogleButton");
     Type("NameField", "Sam Lee");
     Tap("SandboxSignIn/ContinueButton");

@@ -90,6 +90,17 @@ TEST_P(Tour, Overlays) {
     Tap("Button1");
     Advance(3);
 
+    // A message as tall as the screen gives way to a toast, so that its close button stays in sight.
+    QStringList tips;
+    for (const TTag tip : {TTag::GUEST_LOGIN_ALERT_TIP1, TTag::GUEST_LOGIN_ALERT_TIP2, TTag::GUEST_LOGIN_ALERT_TIP3})
+        tips << Translator::Translate(tip) << Translator::Translate(TTag::ACCOUNT_ALREADY_IN_USE);
+    InfoPopup::Show({.title = Translator::Translate(TTag::INFORMATION), .body = tips.join("<br><br>")});
+    InfoToast::Inform(TTag::ACCOUNT_ALREADY_IN_USE);
+    Shot("overlay-message-tall");
+    EXPECT_FALSE(SceneRect("ToastCard").intersects(SceneRect("InfoPopup/CloseButton")));
+    Tap("InfoPopup/CloseButton");
+    Advance(3);
+
     AccountLockedPopup::Setup();
     Shot("overlay-account-locked");
     Tap("SendMailButton");

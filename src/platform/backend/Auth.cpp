@@ -147,8 +147,9 @@ void Auth::OnRefreshed(const HttpResponse& response) {
     if (Adopt(response)) return;
     const QString error = ErrorOf(response).message;
     qWarning().noquote() << "[Auth] Cannot renew the sign-in:" << error;
-    // Only a plain refusal ends the session: a guest has no other way back into the account.
-    response.status == kUnauthorized ? EndSession() : AnswerAwaiting({}, error);
+    // Only a plain refusal ends the session: a guest has no other way back into the account. It is signed out all the
+    // same: when the answer of a link was lost, the token held here is the only one that ends the session in its place.
+    response.status == kUnauthorized ? SignOut() : AnswerAwaiting({}, error);
 }
 
 void Auth::AnswerAwaiting(const QString& token, const QString& error) {

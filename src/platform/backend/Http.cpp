@@ -1,10 +1,14 @@
 #include "platform/backend/Http.h"
 
+#include <algorithm>
+
 #include <QNetworkReply>
 
 #include "platform/Settings.h"
 
 namespace {
+
+constexpr auto kTimedOut = "The request timed out";
 
 /// Qt also counts a status of 400 or more as an error, though the answer is whole.
 bool BrokeOff(QNetworkReply::NetworkError error) {
@@ -13,7 +17,7 @@ bool BrokeOff(QNetworkReply::NetworkError error) {
 }
 
 HttpResponse ResponseOf(QNetworkReply& reply) {
-    if (reply.error() == QNetworkReply::OperationCanceledError) return {.error = "The request timed out"};
+    if (reply.error() == QNetworkReply::OperationCanceledError) return {.error = kTimedOut};
     const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (status == 0 || BrokeOff(reply.error())) return {.error = reply.errorString()};
 
@@ -53,7 +57,7 @@ QString UrlEncoded(const QString& text) {
 }
 
 Http::~Http() {
-    for (QNetworkReply* reply : m_Deadlines.keys()) {
+    for (QNetworkReply* reply : m_InFlight.keys()) {
         reply->disconnect(this);
         reply->abort();
     }
@@ -72,23 +76,45 @@ void Http::Send(const HttpRequest& request, Completion done) {
                                : m_Network.sendCustomRequest(outgoing, request.method, request.body);
     const double now = Time::Now();
     const double whole = request.timeoutSeconds > 0 ? now + request.timeoutSeconds : qInf();
-    m_Deadlines.insert(reply, {now + kTimeoutSeconds, whole});
+    m_InFlight.insert(reply, {++m_Sent, now + kTimeoutSeconds, whole});
     connect(reply, &QNetworkReply::readyRead, this, [this, reply] {
-        if (const auto deadlines = m_Deadlines.find(reply); deadlines != m_Deadlines.end())
-            deadlines->silence = Time::Now() + kTimeoutSeconds;
+        if (const auto inFlight = m_InFlight.find(reply); inFlight != m_InFlight.end())
+            inFlight->silence = Time::Now() + kTimeoutSeconds;
     });
     connect(reply, &QNetworkReply::finished, this, [this, reply, done] { Finish(reply, done); });
 }
 
 void Http::Update() {
+    const auto isOverdue = [](const InFlight& request) {
+        return Time::Now() >= std::min(request.silence, request.whole);
+    };
     // On a copy: aborting finishes the reply at once.
-    for (const auto deadlines = m_Deadlines; const auto& [reply, deadline] : deadlines.asKeyValueRange()) {
-        if (Time::Now() >= std::min(deadline.silence, deadline.whole)) reply->abort();
+    for (const auto inFlight = m_InFlight; const auto& [reply, request] : inFlight.asKeyValueRange()) {
+        if (isOverdue(request)) reply->abort();
     }
+    const auto due = std::ranges::stable_partition(m_Held, [&](const Held& held) { return !isOverdue(held.request); });
+    const std::vector<Held> overdue(std::make_move_iterator(due.begin()), std::make_move_iterator(due.end()));
+    m_Held.erase(due.begin(), due.end());
+    for (const Held& held : overdue) held.done({.error = kTimedOut});
+}
+
+void Http::HoldAnswers(bool hold) {
+    m_IsHolding = hold;
+    if (hold) return;
+    std::vector<Held> held = std::exchange(m_Held, {});
+    std::ranges::sort(held, {}, [](const Held& each) { return each.request.order; });
+    for (const Held& each : held) each.done(each.response);
 }
 
 void Http::Finish(QNetworkReply* reply, const Completion& done) {
-    if (!m_Deadlines.remove(reply)) return;
+    const auto request = m_InFlight.find(reply);
+    if (request == m_InFlight.end()) return;
+    const InFlight taken = *request;
+    m_InFlight.erase(request);
     reply->deleteLater();
+    if (m_IsHolding && reply->error() != QNetworkReply::OperationCanceledError) {
+        m_Held.push_back({taken, ResponseOf(*reply), done});
+        return;
+    }
     done(ResponseOf(*reply));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QHash>
 #include <QMap>
@@ -50,19 +51,34 @@ public:
 
     /// Always answers later, never inside the call.
     void Send(const HttpRequest& request, Completion done);
-    int RequestsInFlight() const { return int(m_Deadlines.size()); }
+    /// Requests whose answers have not come in whole. A held answer has come in.
+    int RequestsInFlight() const { return int(m_InFlight.size()); }
+
+    /// For a test that makes answers lag while the server goes on. Held, each answer is taken in as it comes, so that
+    /// the server has done its part before the test goes on, but it is handed on only once answers are let go, in the
+    /// order of the requests; or as a time-out, should it be held past its request's deadline.
+    void HoldAnswers(bool hold);
 
 protected:
     void Update() override;
 
 private:
-    struct Deadlines {
+    struct InFlight {
+        qint64 order;
         double silence;  // moves on with each part of the answer
         double whole;
+    };
+    struct Held {
+        InFlight request;
+        HttpResponse response;
+        Completion done;
     };
 
     void Finish(QNetworkReply* reply, const Completion& done);
 
     QNetworkAccessManager m_Network;
-    QHash<QNetworkReply*, Deadlines> m_Deadlines;
+    QHash<QNetworkReply*, InFlight> m_InFlight;
+    qint64 m_Sent = 0;
+    bool m_IsHolding = false;
+    std::vector<Held> m_Held;
 };

@@ -125,6 +125,7 @@ void LiveConnection::Break(const QString& reason) {
 }
 
 void LiveConnection::CloseSocket() {
+    m_Held.clear();
     m_Token.clear();
     m_AwaitingContents.clear();
     // Later, since this may be running inside one of its signals.
@@ -145,7 +146,19 @@ void LiveConnection::SendListen(int id) {
     Send(JsonObject({{"op", "listen"}, {"id", id}, {"path", listener.path}, {"event", listener.event}}));
 }
 
+void LiveConnection::HoldEvents(bool hold) {
+    m_IsHolding = hold;
+    if (hold) return;
+    // What came on a socket that one of them has broken is of no use any more.
+    const QWebSocket* const socket = m_Socket;
+    for (const QString& text : std::exchange(m_Held, {})) {
+        if (socket != m_Socket) return;
+        OnMessage(text);
+    }
+}
+
 void LiveConnection::OnMessage(const QString& text) {
+    if (m_IsHolding) return m_Held.append(text);
     auto events = ParseJson(text.toStdString());
     // Skipping it could skip a change; a new connection begins with everything as it is now.
     if (!events || !events->is_array()) return Break("The server's message is unreadable");

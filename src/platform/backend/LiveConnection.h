@@ -33,6 +33,8 @@ public:
 
     bool IsBusy() const;
     void CatchUp();
+    /// For a test that orders what arrives: held, the events that come are kept, and are handed on once let go.
+    void HoldEvents(bool hold);
 
 protected:
     void Update() override;
@@ -67,4 +69,6 @@ private:
     QSet<int> m_AwaitingContents;
     int m_LastId = 0;
     Callback<const json::value&> m_PushHandler;
+    bool m_IsHolding = false;
+    QStringList m_Held;
 };

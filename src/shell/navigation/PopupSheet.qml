@@ -17,7 +17,8 @@ Item {
     property alias footer: footer.data
     property alias spacing: column.spacing
 
-    readonly property int topGap: 90
+    // Room above the sheet, which grows while a toast is up so that the title and the close button stay in sight.
+    readonly property real topGap: Math.max(90, ToastArea.bottom + Theme.tinyGap)
 
     enabled: popup.interactable
 

@@ -9,8 +9,11 @@ Item {
 
     required property InfoToast logic
 
+    Binding { target: ToastArea; property: "bottom"; value: Math.max(0, toast.y + toast.height) }
+
     T.Control {
         id: toast
+        objectName: "ToastCard"
         x: Theme.gap
         y: -height
         width: root.width - 2 * Theme.gap

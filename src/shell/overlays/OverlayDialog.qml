@@ -36,9 +36,14 @@ Item {
 
     Card {
         id: card
-        anchors.centerIn: parent
+
+        // Below a toast, so that the close button stays in sight; in the middle where that leaves room.
+        readonly property real topGap: Math.max(Theme.largeGap, ToastArea.bottom + Theme.tinyGap)
+
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: Math.max(topGap, (root.height - height) / 2)
         width: root.width - 2 * Theme.largeGap
-        height: Math.min(body.implicitHeight, root.height - 2 * Theme.largeGap)
+        height: Math.min(body.implicitHeight, root.height - topGap - Theme.largeGap)
         radius: Theme.largeRadius
         scale: 0.9
         Accessible.role: Accessible.Dialog

@@ -9,10 +9,19 @@ ImageLoader {
 
     Accessible.role: Accessible.Graphic
 
-    Spinner {
+    // The spinner lies on a dim disc of its own, so that it reads on the bright middle of a glow as well as on a card.
+    Rectangle {
         anchors.centerIn: parent
         visible: !root.ready
-        size: 40
-        color: Theme.muted
+        width: 60
+        height: width
+        radius: width / 2
+        color: Theme.scrim
+
+        Spinner {
+            anchors.centerIn: parent
+            size: 40
+            color: Theme.text
+        }
     }
 }

@@ -106,8 +106,8 @@ Rectangle {
 
         MultiplyOffer { Layout.topMargin: Theme.smallGap; visible: root.logic.offersMultiply; logic: root.logic; onMultiply: root.multiply() }
         Picture {
+            objectName: "Mascot"
             Layout.alignment: Qt.AlignHCenter
-            Layout.bottomMargin: -Theme.largeGap
             visible: opacity > 0
             opacity: root.logic.mascotAlpha
             name: root.logic.mascot

@@ -1,4 +1,5 @@
 #include <future>
+#include <thread>
 
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -7,6 +8,8 @@
 #include "core/backend/RemoteConfig.h"
 #include "core/backend/ServerConfig.h"
 #include "core/util/Clock.h"
+#include "platform/backend/Auth.h"
+#include "platform/backend/LiveConnection.h"
 #include "shell/navigation/PopupSwitch.h"
 #include "shell/overlays/InfoToast.h"
 #include "tests/app/core/LogSpy.h"
@@ -162,6 +165,50 @@ TEST_F(FunctionsTest, ACallWhoseAnswerTimedOutIsNotBookedAgainByTheFallback) {
     WaitUntil([&] { return code.has_value(); });
     EXPECT_EQ(code, SUCCESS);
     EXPECT_EQ(ServerData().coins, 5);
+}
+
+TEST_F(FunctionsTest, HeldAnswersArriveInTheOrderOfTheirRequestsOnceLetGoOrAsTimeOutsAndLiveEventsOnceLetGo) {
+    serverOptions.functions.push_back({"slow", [](server::Call&) {
+                                           std::this_thread::sleep_for(200ms);
+                                           return json::object();
+                                       }});
+    SignIn();
+    std::vector<std::pair<QString, QString>> answers;  // function, error
+    const auto send = [&](const QString& function) {
+        const auto request =
+            HttpRequest::Json("POST", ServerUrl("/v1/functions/us-central1/" + function), json::object());
+        Auth::Get().Send(request, {&GetApp(), [&, function](const HttpResponse& response) {
+                                       answers.emplace_back(function, response.error);
+                                   }});
+    };
+
+    Http::Get().HoldAnswers(true);
+    send("slow");
+    send("echo");
+    Advance(0.1);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Http::Get().RequestsInFlight(), 0) << "both have come in whole";
+    Http::Get().HoldAnswers(false);
+    EXPECT_EQ(answers, (decltype(answers){{"slow", ""}, {"echo", ""}}));
+
+    answers.clear();
+    Http::Get().HoldAnswers(true);
+    send("echo");
+    Advance(0.1);
+    const double start = Time::Now();
+    while (answers.empty() && Time::Now() < start + 60) FrameLoop::Get().Step(0.25);
+    EXPECT_NEAR(Time::Now() - start, Http::kTimeoutSeconds, 0.3) << "held past its deadline, it times out";
+    Http::Get().HoldAnswers(false);
+    EXPECT_EQ(answers, (decltype(answers){{"echo", "The request timed out"}}));
+
+    // Live events wait likewise.
+    const int coins = SessionManager::GetData()->coins;
+    LiveConnection::Get().HoldEvents(true);
+    Server().Write([&](server::Transaction& tx) { tx.Credit(SessionManager::GetUserID(), 7, "test"); });
+    for (const QDeadlineTimer deadline(1s); !deadline.hasExpired();) QCoreApplication::processEvents();
+    EXPECT_EQ(SessionManager::GetData()->coins, coins);
+    LiveConnection::Get().HoldEvents(false);
+    EXPECT_EQ(SessionManager::GetData()->coins, coins + 7);
 }
 
 TEST_F(FunctionsTest, EachRefusalIsShownInItsOwnWay) {

@@ -1,6 +1,7 @@
 #include "core/backend/Database.h"
 #include "core/text/Names.h"
 #include "core/util/Scenes.h"
+#include "platform/backend/Auth.h"
 #include "sandbox/signin/SandboxSignIn.h"
 #include "shell/device/WebBrowser.h"
 #include "shell/overlays/Blockers.h"
@@ -166,6 +167,24 @@ TEST_F(SignInTest, TheTokenIsRenewedInTimeAndWhenItIsRefused) {
     Database::GetOnce("RobuxShopConfig", {&GetApp(), [&](bool success, const json::value&) { read = success; }});
     WaitUntil([&] { return read; }, 1);
     GiveCoins(10);
+}
+
+TEST_F(SignInTest, ARefusedRenewalSignsOutTheSessionThatALostLinkPutInItsPlace) {
+    SignIn();
+    const std::string uid = Uid();
+    std::string token;
+    Auth::Get().GetIdToken({&GetApp(), [&](const QString& idToken, const QString&) { token = idToken.toStdString(); }});
+    ASSERT_FALSE(token.empty());
+    // The link went through, but its answer never came back: the app holds the refresh token that it replaced.
+    World().Post("/v1/auth/link", World().Credential("mia.novak"), server::Bearer(token)).Ok();
+
+    Server().Advance(2h);
+    Database::GetOnce("RobuxShopConfig", {&GetApp(), [](bool, const json::value&) {}});
+    WaitUntil([] { return !Utils::IsMainSceneActive() && !SessionManager::GetUserNode(); });
+    Advance(1);
+    bool tokensLeft = true;
+    Server().Write([&](server::Transaction& tx) { tokensLeft = tx.Exists(server::Path("System/Tokens") / uid); });
+    EXPECT_FALSE(tokensLeft) << "the session that the link made ends with the one that the app held";
 }
 
 TEST_F(SignInTest, ASessionThatTheServerEndsLeadsToTheSignInScreen) {

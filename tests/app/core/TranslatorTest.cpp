@@ -41,6 +41,20 @@ TEST(TextTablesTest, AllLanguagesHaveTheSameKeysAndPlaceholders) {
     }
 }
 
+TEST(TextTablesTest, ANumberAndItsUnitStayOnOneLine) {
+    // A number, or a placeholder that one fills, then an ordinary space and a unit: the line may break between them.
+    static const QRegularExpression apart(
+        R"((\d|\[\d\]) (<sprite=\d+>|(s|min|Min|h|hours?|days?|Std|Stunden?|Tagen?|godz|dni|horas?|d[ií]as?|с|мин|ч|час\w*|дн\w*)(?!\w)))",
+        QRegularExpression::UseUnicodePropertiesOption);
+    for (const char* language : {"English", "Polish", "Russian", "Spanish", "German", "Portuguese"}) {
+        for (const QString& line : TableOf(language).split('\n')) {
+            const QRegularExpressionMatch match = apart.match(line);
+            EXPECT_FALSE(match.hasMatch()) << language << ": \"" << qPrintable(match.captured())
+                                           << "\" wants a no-break space in " << qPrintable(line.section(':', 0, 0));
+        }
+    }
+}
+
 /// A translator on small tables of its own.
 class TranslatorTest : public testing::Test {
 protected:

@@ -1,8 +1,12 @@
 #include "tests/tour/monkey/Monkey.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
+#include <QTimer>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/Http.h"
+#include "platform/backend/LiveConnection.h"
 #include "server/base/Files.h"
 #include "tests/tour/monkey/Junk.h"
 
@@ -12,6 +16,8 @@ constexpr int kActionsPerStart = 750;
 constexpr int kActionsPerCalm = 125;
 constexpr int kActionsPerPainting = 100;
 constexpr double kLongestFrame = 0.25;
+constexpr int kLongestAnswerMilliseconds = 8000;
+constexpr int kStalledMilliseconds = 10;
 
 int NumberFromEnvironment(const char* name, int fallback) {
     return qEnvironmentVariableIsSet(name) ? qEnvironmentVariableIntValue(name) : fallback;
@@ -90,14 +96,35 @@ void Monkey::Act() {
 void Monkey::Pass(double seconds) {
     const int frames = int(std::ceil(seconds / kLongestFrame));
     for (int frame = 0; frame < frames; ++frame) {
-        if (m_Lag == 0 && Backend::IsBusy()) Advance(0);
+        if (Backend::IsBusy()) Settle();
         const auto ticks = std::chrono::seconds(int(m_SinceServerTick += seconds / frames));
         m_SinceServerTick -= double(ticks.count());
         Server().Advance(ticks);
         FrameLoop::Get().Step(seconds / frames);
         m_Puppet->Animate(seconds / frames);
     }
-    if (m_Lag == 0) Advance(0);
+    Settle();
+}
+
+/// The server takes each request before anything else happens, so that what it does never races what comes next. What
+/// arrives meanwhile is handed on in the same turns in every run: the answers first, in the order of their requests,
+/// and then the live events; while the app lags, the answers wait. A request that the server holds until the app does
+/// more is waited for once.
+void Monkey::Settle() {
+    do {
+        Http::Get().HoldAnswers(true);
+        LiveConnection::Get().HoldEvents(true);
+        QTimer wakeUp;
+        wakeUp.start(kStalledMilliseconds);
+        for (const QDeadlineTimer deadline(m_IsStalled ? kStalledMilliseconds : kLongestAnswerMilliseconds);
+             Http::Get().RequestsInFlight() > 0 && !deadline.hasExpired();) {
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        }
+        m_IsStalled = Http::Get().RequestsInFlight() > 0;
+        Http::Get().HoldAnswers(m_Lag > 0);
+        LiveConnection::Get().HoldEvents(false);
+        Advance(0);
+    } while (m_Lag == 0 && !m_IsStalled && Http::Get().RequestsInFlight() > 0);
 }
 
 void Monkey::Note(const QString& what) const {

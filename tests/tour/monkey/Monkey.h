@@ -19,6 +19,7 @@ private:
     void Act();
     /// Runs the app for that long, in frames of at most a quarter of a second.
     void Pass(double seconds);
+    void Settle();
     void Note(const QString& what) const;
 
     // MonkeyHand.cpp
@@ -57,6 +58,8 @@ private:
     /// For so many more actions the server is down, or the phone offline.
     int m_Outage = 0;
     bool m_IsServerDown = false;
+    /// The server holds a request back until the app does more.
+    bool m_IsStalled = false;
     QHash<QString, int> m_Touches;  // by path
     std::optional<Puppet> m_Puppet;
 };

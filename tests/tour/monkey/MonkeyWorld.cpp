@@ -61,6 +61,8 @@ void Monkey::GrantSomething() {
 void Monkey::SkipTime() {
     const std::chrono::seconds time = m_Dice.Pick<std::chrono::seconds>({70s, 20min, 2h, 25h, 8 * 24h});
     Note(QString("%1 seconds in the background").arg(time.count()));
+    Settle();
     Skip(time);
+    Settle();
     if (!m_IsServerDown) Server().RunJobs();
 }

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include <QDeadlineTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QScopedValueRollback>
@@ -26,6 +27,7 @@ Puppet::Puppet(QQuickWindow& window, const QString& scratchFile)
     : m_Window(window), m_BlankPage(QUrl::fromLocalFile(scratchFile)) {
     std::ofstream(scratchFile.toStdString()) << kBlankPage;
     qmlEngine(&window)->addUrlInterceptor(this);
+    qmlEngine(&window)->setIncubationController(this);
     window.resize(window.minimumSize());
     window.requestActivate();
     if (!QTest::qWaitForWindowActive(&window, 60'000)) throw std::runtime_error("The window got no keyboard");
@@ -34,10 +36,12 @@ Puppet::Puppet(QQuickWindow& window, const QString& scratchFile)
 }
 
 Puppet::~Puppet() {
+    qmlEngine(&m_Window)->setIncubationController(m_Window.incubationController());
     qmlEngine(&m_Window)->removeUrlInterceptor(this);
 }
 
 void Puppet::Animate(double seconds) {
+    Incubate();
     m_Milliseconds += std::lround(seconds * 1000);
     if (isRunning()) advance();
 }
@@ -45,6 +49,24 @@ void Puppet::Animate(double seconds) {
 void Puppet::start() {
     m_StartedAt = m_Milliseconds;
     QAnimationDriver::start();
+}
+
+void Puppet::LayOut() {
+    // What was posted meanwhile, such as the start of an animation, is taken in every time, waiting or not.
+    const QDeadlineTimer deadline(std::chrono::seconds(10));
+    do {
+        QCoreApplication::processEvents();
+        Incubate();
+        RunFrame(0);
+    } while (IsLoadingPictures() && !deadline.hasExpired());
+}
+
+bool Puppet::IsLoadingPictures() const {
+    constexpr int kLoading = 2;  // the status of an image while it loads
+    const QList<QQuickItem*> items = m_Window.contentItem()->findChildren<QQuickItem*>();
+    return std::ranges::any_of(items, [](const QQuickItem* item) {
+        return item->inherits("QQuickImageBase") && item->property("status").toInt() == kLoading;
+    });
 }
 
 void Puppet::RunFrame(qreal opacity) {

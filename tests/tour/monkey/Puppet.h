@@ -1,12 +1,16 @@
 #pragma once
 
+#include <limits>
+
 #include <QAnimationDriver>
 #include <QQmlAbstractUrlInterceptor>
+#include <QQmlIncubationController>
 #include <QQuickWindow>
 
-/// Takes the app's window off the wall clock, which makes it quick and repeatable: the views' animations, the frames
-/// and the input all happen when they are told to. Web pages stay blank, so no web engine is loaded.
-class Puppet : private QAnimationDriver, private QQmlAbstractUrlInterceptor {
+/// Takes the app's window off the wall clock, which makes it quick and repeatable: the views' animations, the frames,
+/// the parts of views that are made bit by bit, and the input all happen when they are told to. Web pages stay blank,
+/// so no web engine is loaded.
+class Puppet : private QAnimationDriver, private QQmlAbstractUrlInterceptor, private QQmlIncubationController {
 public:
     /// Call it before the first window of the process is made.
     static void PrepareProcess();
@@ -15,9 +19,11 @@ public:
     Puppet(QQuickWindow& window, const QString& scratchFile);
     ~Puppet() override;
 
+    /// Also makes whole what views have begun to make.
     void Animate(double seconds);
-    /// Runs a frame without its pixels, which are most of its cost.
-    void LayOut() { RunFrame(0); }
+    /// Runs a frame without its pixels, which are most of its cost. Pictures load on threads, so it first waits for
+    /// them: what it lays out is then the same in every run.
+    void LayOut();
     void Paint() { RunFrame(1); }
 
     // None of these lets the event loop run.
@@ -33,6 +39,8 @@ private:
     bool eventFilter(QObject*, QEvent* event) override;
 
     void RunFrame(qreal opacity);
+    void Incubate() { incubateFor(std::numeric_limits<int>::max()); }
+    bool IsLoadingPictures() const;
     void SendMouse(QEvent::Type type, QPointF place);
 
     QQuickWindow& m_Window;

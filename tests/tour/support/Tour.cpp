@@ -79,6 +79,11 @@ QQuickItem& Tour::Item(const QString& path) {
     return *FindItem(path);
 }
 
+QRectF Tour::SceneRect(const QString& path) {
+    const QQuickItem& item = Item(path);
+    return item.mapRectToScene({0, 0, item.width(), item.height()});
+}
+
 void Tour::ScrollTo(const QString& path) {
     Draw();
     ScrollIntoSight(Item(path));

@@ -32,6 +32,8 @@ protected:
     void ScrollTo(const QString& path);
 
     QQuickItem& Item(const QString& path);
+    /// Where the item lies in the window.
+    QRectF SceneRect(const QString& path);
     bool Sees(const QString& path) { return FindItem(path); }
 
     /// Lets the screen come to rest for `seconds` of the app's time, and saves it as EDITION-NAME.png in TOUR_DIR.
