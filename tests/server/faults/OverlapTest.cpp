@@ -294,7 +294,7 @@ int64_t UnixNow() {
 
 /// Has the user leave something in each node that holds a part of theirs, the private collections among them, by the
 /// calls and senders that write it where there are any: a code, a raffle's tickets, a desktop code, ad views, a started
-/// task and an offer's step, and a quiz milestone. The books no longer count.
+/// task and an offer's step, a quiz milestone and a review. The books no longer count.
 void LeaveATraceEverywhere(Player& user) {
     Earn(user, 5'000);
     const std::string code = "CODE" + user.NewName().substr(1);  // codes are upper case
@@ -314,6 +314,16 @@ void LeaveATraceEverywhere(Player& user) {
     user.Postback("offerStarts", {{"provider", "Fyber"}, {"offer", user.NewName()}});
     user.Postback("ayeT-Studios", {{"offer", user.NewName()}, {"coins", 10}, {"offer_id", "bannerkeep"}, {"step", 0}});
     user.Call("reportQuizV2", {{"progress", 1}});
+    user.Postback("reviews", {{"offer", "Banner Keep"},
+                              {"provider", "Fyber"},
+                              {"country", "de"},
+                              {"lang", "de"},
+                              {"platform", "ios"},
+                              {"objective", "Build"},
+                              {"tips", "Go slowly"},
+                              {"coins", 10},
+                              {"difficulty", 4},
+                              {"duration", 1}});
     // The operator writes these in place of a payout, which writes a note while it lasts, and of an earlier server,
     // which kept the offer to multiply there. Each is sent once: a copy that a lost answer made the player send again
     // could land after the removal, as a write of the operator's own.
