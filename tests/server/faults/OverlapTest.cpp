@@ -314,6 +314,16 @@ void LeaveATraceEverywhere(Player& user) {
     user.Postback("offerStarts", {{"provider", "Fyber"}, {"offer", user.NewName()}});
     user.Postback("ayeT-Studios", {{"offer", user.NewName()}, {"coins", 10}, {"offer_id", "bannerkeep"}, {"step", 0}});
     user.Call("reportQuizV2", {{"progress", 1}});
+    user.Postback("reviews", {{"offer", "Moon Mine!"},
+                              {"provider", "Fyber"},
+                              {"country", "de"},
+                              {"lang", "de"},
+                              {"platform", "ios"},
+                              {"objective", "Dig"},
+                              {"coins", 10},
+                              {"difficulty", 4},
+                              {"tips", "Dig deep"},
+                              {"duration", 1}});
     // The operator writes these in place of a payout, which writes a note while it lasts, and of an earlier server,
     // which kept the offer to multiply there. Each is sent once: a copy that a lost answer made the player send again
     // could land after the removal, as a write of the operator's own.
