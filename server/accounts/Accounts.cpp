@@ -7,7 +7,6 @@
 namespace server {
 namespace {
 
-constexpr int kCredentialInUse = 10;
 constexpr int kUidLength = 28;
 constexpr int kKeyLength = 32;
 constexpr char kUidAlphabet[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
@@ -23,13 +22,18 @@ Path PersonPath(const QString& person) {
     return Path("System/People") / person;
 }
 
+}  // namespace
+
 /// Anybody can have the sandbox vouch for any subject, so its identities never meet the real providers'.
 QString CredentialKey(const Identity& identity) {
     const QString name = (identity.sandbox ? "sandbox:" : "") + identity.provider + ' ' + identity.subject;
     return ToQString(Sha256Hex(name.toStdString()));
 }
 
-}  // namespace
+RequestError CredentialInUse() {
+    constexpr int kCredentialInUse = 10;
+    return Conflict("Another account holds this credential", kCredentialInUse);
+}
 
 Account GetAccount(TreeReader& tree, const QString& uid) {
     auto account = tree.Find<Account>(AccountPath(uid));
@@ -94,7 +98,7 @@ std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity)
 
 void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity) {
     const std::optional<QString> holder = FindAccountOf(tx, identity);
-    if (holder && *holder != uid) throw Conflict("Another account holds this credential", kCredentialInUse);
+    if (holder && *holder != uid) throw CredentialInUse();
 
     Account account = GetAccount(tx, uid);
     UserNode::Data& data = tx.User(uid);

@@ -35,7 +35,11 @@ bool IsBanned(TreeReader& tree, const QString& uid);
 QString RandomKey(Transaction& tx);
 /// Makes a guest's account with its `data`, and answers its id.
 QString CreateAccount(Transaction& tx);
+/// The key of the credential in the index of credentials and in what a removal keeps.
+QString CredentialKey(const Identity& identity);
 std::optional<QString> FindAccountOf(TreeReader& tree, const Identity& identity);
+/// The 409 with code 10 by which the app knows that the credential is another account's.
+RequestError CredentialInUse();
 /// A 409 with code 10 when another account holds the identity. Linking it again only refreshes its name and picture.
 void LinkIdentity(Transaction& tx, const QString& uid, const Identity& identity);
 /// The key of the person that other users' records name the account by. An account gets one the first time that it is

@@ -39,11 +39,12 @@ Response SignInAsGuest(Backend& backend, const Request& request) {
 Response SignInWithProvider(Backend& backend, const Request& request) {
     const Identity identity = VerifiedIdentity(backend, request);
     return backend.Write([&](Transaction& tx) {
-        const std::optional<QString> known = FindAccountOf(tx, identity);
-        const QString uid = known ? *known : CreateAccount(tx);
-        LinkIdentity(tx, uid, identity);
-        TakeOverRemovedAccounts(tx, uid);
-        return NewSession(tx, request, uid);
+        std::optional<QString> uid = FindAccountOf(tx, identity);
+        if (!uid) uid = AccountOfRemovedCredential(tx, identity);
+        if (!uid) uid = CreateAccount(tx);
+        LinkIdentity(tx, *uid, identity);
+        TakeOverRemovedAccounts(tx, *uid);
+        return NewSession(tx, request, *uid);
     });
 }
 
@@ -52,6 +53,9 @@ Response LinkProvider(Backend& backend, const Request& request) {
     const Identity identity = VerifiedIdentity(backend, request);
     return backend.Write([&](Transaction& tx) {
         const SignedIn caller = Authenticate(tx, idToken, tx.Now());
+        // A credential of a removed account is the person's, once their account has come back.
+        const std::optional<QString> person = AccountOfRemovedCredential(tx, identity);
+        if (person && *person != caller.uid) throw CredentialInUse();
         LinkIdentity(tx, caller.uid, identity);
         TakeOverRemovedAccounts(tx, caller.uid);
         // The app keeps only the newest refresh token, so the one it gives up must not outlive it.

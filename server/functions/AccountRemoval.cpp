@@ -233,6 +233,12 @@ json::object RemoveOwnAccount(Call& call) {
     return {};
 }
 
+std::optional<QString> AccountOfRemovedCredential(Transaction& tx, const Identity& identity) {
+    const auto kept = tx.Find<Kept>(KeptPath(CredentialKey(identity)));
+    if (!kept || kept->people.isEmpty()) return std::nullopt;
+    return AccountNamed(tx, kept->people.front());
+}
+
 void TakeOverRemovedAccounts(Transaction& tx, const QString& uid) {
     for (const QString& credential : GetAccount(tx, uid).credentials) {
         const Path path = KeptPath(credential);

@@ -306,7 +306,7 @@ TEST_F(Community, AKeptVoteIsTakenOverOnceAndNoCountGoesBelowNothing) {
         vote(again, 0);
         vote(again, -1);
     }
-    EXPECT_EQ(counts(), std::pair(0, 2)) << "one like taken back once, and a dislike from each account";
+    EXPECT_EQ(counts(), std::pair(0, 1)) << "one like taken back once, and one dislike of the person's one account";
 
     client.OperatorWrite("Private/Reviews/moonmine/" + review + "/dislikes", 0);
     vote(client.SignIn("ann", "apple.com"), 0);

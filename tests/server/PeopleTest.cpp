@@ -1,3 +1,5 @@
+#include <future>
+#include <latch>
 #include <random>
 
 #include "server/Backend.h"
@@ -49,6 +51,9 @@ struct Record {
     int quizDay = -1, milestones = 0;
     int videoDay = -1, videoHour = -1, videosToday = 0, videosThisHour = 0;
     int votes = -1;  // the removal that kept the account's vote, which one account takes over
+    /// The keys by which the server names the person: those of the records that the account took over, then its own,
+    /// which it has from its removal on. A take-over leaves them to `TakeOver`.
+    std::vector<int> keys;
 
     void Roll(int now) {
         if (std::exchange(videoDay, now / kDay) != now / kDay) videosToday = 0;
@@ -168,11 +173,30 @@ private:
     }
     Account* Any() { return m_Accounts.empty() ? nullptr : &m_Accounts[Below(m_Accounts.size())]; }
 
+    /// The live account that answers to the first key of what was kept under the identity's credential, which the
+    /// credential joins.
+    Account* ReturnedTo(int person, int identity) {
+        const auto kept = m_Kept.find(person * 3 + identity);
+        if (kept == m_Kept.end() || kept->second.keys.empty()) return nullptr;
+        const auto owner = m_KeyOwners.find(kept->second.keys.front());
+        if (owner == m_KeyOwners.end()) return nullptr;
+        for (Account& account : m_Accounts) {
+            if (account.user.uid == owner->second) return &account;
+        }
+        return nullptr;
+    }
+
     /// The account takes over what was kept under the identity's credential.
     void TakeOver(Account& account, int identity) {
         const int key = account.person * 3 + identity;
         if (const auto kept = m_Kept.find(key); kept != m_Kept.end()) {
             account.record.Join(kept->second, m_Server.Now());
+            std::vector<int> keys = kept->second.keys;
+            for (const int own : account.record.keys) {
+                if (std::ranges::find(keys, own) == keys.end()) keys.push_back(own);
+            }
+            account.record.keys = keys;
+            for (const int each : kept->second.keys) m_KeyOwners.try_emplace(each, account.user.uid);
             // Where the account has a vote of its own, the kept one still counts, and nobody can take it back.
             if (const auto vote = m_KeptVotes.extract(kept->second.votes)) {
                 (account.vote == 0 ? account.vote : m_Orphans.emplace_back()) = vote.mapped();
@@ -192,6 +216,15 @@ private:
             held->user = user;
             return;
         }
+        if (Account* returned = ReturnedTo(person, identity)) {
+            if (returned->user.uid == user.uid) {
+                returned->user = user;
+                returned->identities.insert(identity);
+                TakeOver(*returned, identity);
+                return;
+            }
+            Fault("a credential of person " + std::to_string(PersonOf(*returned)) + " made a second account");
+        }
         m_Accounts.push_back({user, person, {identity}, {}});
         TakeOver(m_Accounts.back(), identity);
     }
@@ -205,9 +238,14 @@ private:
             if (kept / 3 == account->person && Below(4) > 0) identity = kept % 3;
         }
         if (HolderOf(account->person, identity)) return;
+        const Account* returned = ReturnedTo(account->person, identity);
         const Reply linked = m_Client.Post(
             "/v1/auth/link", m_Client.Credential("person" + std::to_string(account->person), kProviders[identity]),
             Bearer(Routed(account->user).idToken));
+        if (returned && returned != account) {
+            ASSERT_EQ(linked.status, 409) << "another account of the person answers to what was kept";
+            return;
+        }
         ASSERT_EQ(linked.status, 200) << linked.body;
         const json::object answer = linked.Object();
         account->user.idToken = answer.at("idToken").as_string().c_str();
@@ -226,6 +264,8 @@ private:
             m_KeptVotes[m_Removals] = account->vote;
         }
         ++m_Removals;
+        if (account->record.keys.empty()) account->record.keys.push_back(m_Keys++);
+        std::erase_if(m_KeyOwners, [&](const auto& owner) { return owner.second == account->user.uid; });
         for (const int identity : account->identities) m_Kept[account->person * 3 + identity] = account->record;
         m_Removed.push_back(account->user.uid);
         const std::string uid = account->user.uid;
@@ -354,12 +394,73 @@ private:
     std::map<int, int> m_KeptVotes;           // by the removal that kept them, until they are taken over
     std::vector<int> m_Orphans;               // kept votes that met one of the account's own
     int m_Removals = 0;
+    int m_Keys = 0;
+    std::map<int, std::string> m_KeyOwners;  // the account that answers to a key
     std::vector<std::string> m_Removed;
     std::vector<std::string> m_Faults;
     std::string m_Review;
     int m_Postbacks = 0;
     int m_LastRefresh = 0;
 };
+
+/// A person removes an account that held two credentials, and signs in with one of them: the other joins that account.
+TEST_F(People, ACredentialOfARemovedAccountJoinsThePersonsAccountThatCameBack) {
+    const auto quiz = [](TestUser who, int progress) { return who.Call("reportQuizV2", {{"progress", progress}}); };
+    const auto link = [&](const TestUser& who, const char* subject, const char* provider) {
+        return client.Post("/v1/auth/link", client.Credential(subject, provider), Bearer(who.idToken));
+    };
+
+    TestUser ann = client.SignIn("ann");
+    link(ann, "ann", "apple.com").Ok();
+    EXPECT_FALSE(quiz(ann, 1).contains("error"));
+    ann.Call("removeAccount");
+
+    TestUser google = client.SignIn("ann");
+    EXPECT_FALSE(quiz(google, 2).contains("error"));
+    // Her account that came back holds the credential now, as if it had linked it, and nobody else can link it.
+    const TestUser other = client.SignIn("ann", "facebook.com");
+    const Reply taken = link(other, "ann", "apple.com");
+    EXPECT_EQ(taken.status, 409);
+    EXPECT_EQ(taken.Object().at("code"), 10);
+
+    TestUser apple = client.SignIn("ann", "apple.com");
+    EXPECT_EQ(apple.uid, google.uid);
+    EXPECT_EQ(quiz(apple, 2), Refused("QUIZ_WRONG_STEP_ERROR"));
+    EXPECT_FALSE(quiz(apple, 3).contains("error"));
+    EXPECT_EQ(apple.Data().identities, QStringList({"google.com", "apple.com"}));
+
+    // An account holds one credential of each provider, so one that has linked another stays without that one.
+    TestUser dan = client.SignIn("dan");
+    link(dan, "dan", "apple.com").Ok();
+    dan.Call("removeAccount");
+    dan = client.SignIn("dan");
+    link(dan, "dan's other", "apple.com").Ok();
+    EXPECT_EQ(client.Post("/v1/auth/signin", client.Credential("dan", "apple.com")).status, 409);
+}
+
+/// The person's two credentials sign in at once, on two processes on PostgreSQL, and end in one account.
+TEST_F(People, TwoCredentialsOfARemovedAccountSigningInAtOnceMakeOneAccount) {
+    const TestClient second(other ? *other : server);
+    for (int round = 0; round < 8; ++round) {
+        const std::string person = "cal" + std::to_string(round);
+        TestUser cal = client.SignIn(person);
+        client.Post("/v1/auth/link", client.Credential(person, "apple.com"), Bearer(cal.idToken)).Ok();
+        cal.Call("removeAccount");
+
+        std::latch start(2);
+        const auto signIn = [&](const TestClient& by, const char* provider) {
+            return std::async(std::launch::async, [&, provider] {
+                start.arrive_and_wait();
+                return by.SignIn(person, provider).uid;
+            });
+        };
+        std::future<std::string> google = signIn(client, "google.com");
+        std::future<std::string> apple = signIn(second, "apple.com");
+        const std::string uid = google.get();
+        EXPECT_EQ(apple.get(), uid) << "round " << round;
+        EXPECT_EQ(TestUser(client.SignIn(person, "apple.com")).Data().identities.size(), 2u);
+    }
+}
 
 TEST_F(People, ASeededRunOfPeopleGivesEachOnceOnlyGrantOnceAPersonAndKeepsNothingOfARemovedAccount) {
     constexpr int kSteps = 800;
