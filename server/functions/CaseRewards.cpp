@@ -36,10 +36,19 @@ double Weight(const Reward& reward) {
     return std::max(0.f, reward.dropChance);
 }
 
-bool CanGive(const Call& call, const Reward& reward) {
+bool IsInStock(const Call& call, const Reward& reward) {
     // Nearly always the first item will do, and reading them all would be a third of an opening's work.
-    if (IsItemReward(reward))
-        return !ItemsInStock(call.tx, reward, 1).empty() || !ItemsInStock(call.tx, reward).empty();
+    std::vector<Item> stock = ItemsInStock(call.tx, reward, 1);
+    if (stock.empty()) stock = ItemsInStock(call.tx, reward);
+    if (stock.empty()) return false;
+    // An opening beside this one that takes this very copy clashes with it, and this one runs again; one that takes
+    // another copy leaves this one in stock.
+    call.tx.RestOn(Path("Items") / stock.front().id);
+    return true;
+}
+
+bool CanGive(const Call& call, const Reward& reward) {
+    if (IsItemReward(reward)) return IsInStock(call, reward);
     return reward.amount >= 0 &&
            (IsRaffleReward(reward.type) ? RunningRaffle(call, reward).has_value() : reward.type == "coins");
 }

@@ -1,4 +1,5 @@
 #include "server/functions/Functions.h"
+#include "server/functions/PayoutsFeed.h"
 #include "server/functions/Prizes.h"
 #include "server/jobs/RaffleDraws.h"
 #include "server/money/Audit.h"
@@ -189,6 +190,32 @@ TEST_F(Postgres, BothProcessesRunTheJobAndARaffleIsDrawnOnce) {
         return 0;
     });
     EXPECT_EQ(user.Data().payouts.size(), kRaffles);
+}
+
+TEST_F(Postgres, AFeedThatTwoPayoutsOnBothProcessesJoinAtOnceHoldsItsLength) {
+    const std::string link = "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1";
+    constexpr int kRaces = 8;
+    for (int race = 0; race < kRaces; ++race) {
+        server.Write([](Transaction& tx) {
+            tx.Remove("LatestPayouts");
+            for (int i = 1; i < kFeedLength; ++i) tx.Set(Path("LatestPayouts") / tx.NewId(), Payout{.userName = "x"});
+        });
+        std::vector<std::pair<TestUser, QString>> winners;
+        for (const TestServer* at : {&server, &*other}) {
+            TestUser user = TestClient(*at).SignIn("winner" + std::to_string(race) + std::to_string(winners.size()));
+            user.Call("setTradeUrl", {{"tradeURL", link}});
+            QString id;
+            server.Write([&](Transaction& tx) { id = GivePrize(tx, ToQString(user.uid), {.name = "Wasp P9"}); });
+            winners.emplace_back(user, id);
+        }
+        std::atomic<size_t> next = 0;
+        const auto answers = AtOnce(2, [&] {
+            auto [user, id] = winners[next++];
+            return user.Call("itemPayout", {{"payout_id", ToJson(id)}});
+        });
+        for (const json::object& answer : answers) EXPECT_TRUE(answer.contains("offerid")) << JsonText(answer);
+        EXPECT_EQ(client.OperatorRead("LatestPayouts").as_object().size(), size_t(kFeedLength)) << "race " << race;
+    }
 }
 
 TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {
@@ -418,6 +445,37 @@ TEST_F(Postgres, AJournalEntryIsDatedWhenItsRevisionIsDrawnNotWhenItsTransaction
         user.uid);
     ASSERT_TRUE(rows.Next());
     EXPECT_LT(rows.Integer(0), 1000);
+}
+
+/// With a case of two items, which may be out of stock.
+class PostgresCases : public Postgres {
+protected:
+    PostgresCases()
+        : Postgres({.serverConfig = {{"Cases", Json(R"([{"caseID": "pair", "price": 10, "dailyLimit": 99, "items": [
+                        {"type": "item", "itemType": "hat", "rarity": 1, "dropChance": 50},
+                        {"type": "item", "itemType": "cap", "rarity": 1, "dropChance": 50}]}])")}},
+                    .remoteConfig = {{"CasesV2", Json(R"([{"caseID": "pair"}])")}}}) {}
+};
+
+TEST_F(PostgresCases, OfTwoOpeningsOnBothProcessesWithOneCopyOfEachRewardOneOpensAndTheOtherIsRefused) {
+    constexpr int kRaces = 12;
+    for (int race = 0; race < kRaces; ++race) {
+        for (const std::string kind : {"hat", "cap"})
+            client.OperatorWrite("Items/" + kind + std::to_string(race),
+                                 {{"name", kind}, {"metadata", kind + "_1_0_false"}});
+        std::vector<TestUser> users;
+        for (const TestServer* at : {&server, &*other}) {
+            users.push_back(TestClient(*at).Guest());
+            TestClient(*at).GiveCoins(users.back(), 10);
+        }
+        std::atomic<size_t> next = 0;
+        const auto answers = AtOnce(2, [&] {
+            return users[next++].Call("openCase", {{"caseID", "pair"}, {"forRewarded", false}});
+        });
+        EXPECT_EQ(std::ranges::count(answers, Refused("CASE_TEMPORARILY_UNAVAILABLE")), 1) << "race " << race;
+        for (const std::string kind : {"hat", "cap"})
+            client.OperatorWrite("Items/" + kind + std::to_string(race), nullptr);
+    }
 }
 
 /// With prizes that may be paid out or sold back.
