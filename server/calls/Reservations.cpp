@@ -79,15 +79,14 @@ std::string Reservations::Close(Transaction& tx, const Reservation& reservation,
     return answer;
 }
 
-void Reservations::Resume() {
-    // Moving `resumeAt` on in the transaction that finds them keeps other processes from taking them too.
-    const auto overdue = m_Backend.Write([](Transaction& tx) {
-        auto found = tx.Children<Reservation>(kReservations,
-                                              {.orderBy = "resumeAt", .endAt = tx.Now(), .first = kResumedAtOnce});
-        for (const auto& [id, reservation] : found)
-            tx.Set(kReservations / id / "resumeAt", tx.Now() + kResumeAfterSeconds);
-        return found;
-    });
+OrderedMap<Reservation> Reservations::TakeOverdue(Transaction& tx) {
+    auto found =
+        tx.Children<Reservation>(kReservations, {.orderBy = "resumeAt", .endAt = tx.Now(), .first = kResumedAtOnce});
+    for (const auto& [id, reservation] : found) tx.Set(kReservations / id / "resumeAt", tx.Now() + kResumeAfterSeconds);
+    return found;
+}
+
+void Reservations::Resume(const OrderedMap<Reservation>& overdue) {
     for (const auto& [id, reservation] : overdue) {
         CarryOut(reservation, [function = reservation.function](const Response& response) {
             if (!response.failure.empty()) Log("Resuming " + function.toStdString() + ": " + response.failure);

@@ -1,7 +1,7 @@
 #include "server/functions/Functions.h"
 #include "server/functions/PayoutsFeed.h"
 #include "server/functions/Prizes.h"
-#include "server/jobs/RaffleDraws.h"
+#include "server/jobs/JobRound.h"
 #include "server/money/Audit.h"
 #include "server/storage/Postgres.h"
 #include "tests/server/ServerTest.h"
@@ -59,6 +59,13 @@ auto InTheMiddle(const Slow& slow, const Fast& fast) {
     std::this_thread::sleep_for(50ms);
     auto second = fast();
     return std::pair(first.get(), std::move(second));
+}
+
+/// One round of the job, as the scheduler runs it.
+void RunJob(TestServer& at, std::string_view name) {
+    const Job& job = *std::ranges::find(AllJobs(), name, [](const Job& each) { return std::string_view(each.name); });
+    JobRound round(at.GetBackend(), job);
+    job.run(round);
 }
 
 constexpr char kCutConnections[] =
@@ -186,10 +193,28 @@ TEST_F(Postgres, BothProcessesRunTheJobAndARaffleIsDrawnOnce) {
     });
     std::atomic<int> turn = 0;
     AtOnce(8, [&] {
-        RunRaffles((turn++ % 2 ? server : *other).GetBackend());
+        RunJob(turn++ % 2 ? server : *other, "runRaffles");
         return 0;
     });
     EXPECT_EQ(user.Data().payouts.size(), kRaffles);
+}
+
+TEST_F(Postgres, AJobThatBothProcessesRunAtOnceDoesWhatIsDueOnce) {
+    // The restock decides on the stock that it counts, and marks nothing by hand.
+    constexpr int kRaces = 12;
+    for (int race = 0; race < kRaces; ++race) {
+        const std::string name = "Crate " + std::to_string(race);
+        client.OperatorWrite("Private/SandboxStock/crate" + std::to_string(race),
+                             {{"item", {{"name", name}, {"metadata", "crate_1_0_false"}}}, {"copies", 2}});
+        std::atomic<int> turn = 0;
+        AtOnce(2, [&] {
+            RunJob(turn++ % 2 ? server : *other, "restockItems");
+            return 0;
+        });
+        const auto items = FromJson<OrderedMap<Item>>(client.OperatorRead("Items"));
+        EXPECT_EQ(std::ranges::count(items, ToQString(name), [](const auto& item) { return item.second.name; }), 2)
+            << "race " << race;
+    }
 }
 
 TEST_F(Postgres, AFeedThatTwoPayoutsOnBothProcessesJoinAtOnceHoldsItsLength) {
