@@ -397,7 +397,7 @@ TEST_F(Postgres, ARemovedAccountStaysRemovedWhenAWriteOfItsRecordWasUnderWay) {
     const auto [write, removal] = InTheMiddle([&] { return AtOther(user).TryCall("setTradeUrl", link).status; },
                                               [&] { return user.TryCall("removeAccount").status; });
     EXPECT_EQ(removal, 200);
-    EXPECT_EQ(write, 404);
+    EXPECT_EQ(write, 401);  // its token ended with the account
     other->Write([&](Transaction& tx) { EXPECT_FALSE(tx.HasUser(ToQString(user.uid))); });
 }
 
