@@ -11,6 +11,13 @@ namespace {
 const Path kReservations = "System/Reservations";
 constexpr int kResumeAfterSeconds = 30;
 constexpr int kResumedAtOnce = 100;
+/// Longer than any outside service takes to answer the process that sent an order first.
+constexpr std::chrono::hours kSettledKept(1);
+
+/// The caller's answer, for the process that sent the order first when another booked it.
+Path SettledAnswerOf(const Reservation& reservation) {
+    return Path("Private/SettledAnswers") / reservation.caller.uid / reservation.id;
+}
 
 }  // namespace
 
@@ -62,7 +69,11 @@ Reservations::Outcome Reservations::Send(const Reservation& reservation) {
 }
 
 std::string Reservations::Close(Transaction& tx, const Reservation& reservation, const Outcome& outcome) {
-    if (!tx.Exists(kReservations / reservation.id)) throw std::runtime_error("another attempt was quicker");
+    if (!tx.Exists(kReservations / reservation.id)) {
+        // Another process took it for abandoned, and booked what the service answered it.
+        if (const auto answer = tx.Find<QString>(SettledAnswerOf(reservation))) return answer->toStdString();
+        throw std::runtime_error("another attempt was quicker");
+    }
     tx.Remove(kReservations / reservation.id);
 
     const OutsideStep& step = FindFunction(m_Backend, reservation.function).outside;
@@ -76,6 +87,7 @@ std::string Reservations::Close(Transaction& tx, const Reservation& reservation,
         answer = JsonText(step.settle(call, reservation.order, std::get<json::object>(outcome)));
     }
     RememberedAnswer(reservation.idempotencyKey, reservation.function, args).Store(tx, reservation.caller.uid, answer);
+    if (tx.HasUser(reservation.caller.uid)) tx.Set(SettledAnswerOf(reservation), ToQString(answer), kSettledKept);
     return answer;
 }
 

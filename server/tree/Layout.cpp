@@ -38,6 +38,7 @@ const std::vector<NodeKind>& Layout() {
         {"Private/OfferProgress/{uid}", Operator},
         {"Private/PaidAdViews/{uid}", Operator},
         {"Private/QuizProgress/{uid}", Operator},
+        {"Private/SettledAnswers/{uid}/*", Operator},
         {"Private/Reviews/*/*", Operator},
         {"Private/*/*", Operator},
 

@@ -243,6 +243,51 @@ TEST_F(Postgres, AFeedThatTwoPayoutsOnBothProcessesJoinAtOnceHoldsItsLength) {
     }
 }
 
+TEST_F(Postgres, ACallHearsTheOutcomeThatTheOtherProcessBookedForItsReservation) {
+    // The service answers this process only once the other has taken the order for abandoned and sent it again.
+    std::atomic<bool> answers = false;
+    const auto payOut = [](std::atomic<bool>* held) {
+        const auto send = [held](const OutsideCall& outside) {
+            while (held && !*held) {
+                if (outside.stop.stop_requested()) throw std::runtime_error("stopping");
+                std::this_thread::sleep_for(10ms);
+            }
+            return json::object{{"delivered", ToJson(outside.id)}};
+        };
+        const auto settle = [](Call& call, const json::object&, const json::object& outcome) {
+            call.Credit(5);
+            return json::object{{"booked", outcome.at("delivered")}};
+        };
+        return Function{"payOut", [](Call& call) { return call.HandOver({}); }, {send, settle}};
+    };
+    server.Options().functions = {payOut(&answers)};
+    server.Restart();
+    other->Options().functions = {payOut(nullptr)};
+    other->Restart();
+    TestUser user = client.Guest();
+    const int coins = user.Data().coins;
+    const auto open = [&] {
+        return other->GetBackend().Read([](TreeReader& tree) { return tree.Children("System/Reservations").size(); });
+    };
+
+    auto call = std::async(std::launch::async, [&] { return user.TryCall("payOut"); });
+    for (int tries = 0; open() == 0; ++tries) {
+        ASSERT_LT(tries, 500);
+        std::this_thread::sleep_for(10ms);
+    }
+    other->Advance(31s);
+    RunJob(*other, "resumeReservations");
+    for (int tries = 0; open() > 0; ++tries) {
+        ASSERT_LT(tries, 500);
+        std::this_thread::sleep_for(10ms);
+    }
+    answers = true;
+    const Reply reply = call.get();
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    EXPECT_TRUE(reply.body.find("\"booked\"") != std::string::npos) << reply.body;
+    EXPECT_EQ(user.Data().coins, coins + 5);
+}
+
 TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {
     server.Options().functions = {{"cut", [this](Call& call) {
                                        call.tx.Credit(call.caller.uid, 100, "test");
