@@ -10,8 +10,10 @@ namespace {
 /// An item is drawn from among the oldest of its kind, which are also those that the app shows.
 constexpr int kItemsInTheDraw = 24;
 
-std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward, int limit = kItemsInTheDraw) {
-    const Query query{.orderBy = "metadata", .equalTo = ToJson(ItemMetadataKey(reward)), .first = limit};
+/// Of the items of that kind that the query picks, those that are not taken. By default, the oldest.
+std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward, Query query = {.first = kItemsInTheDraw}) {
+    query.orderBy = "metadata";
+    query.equalTo = ToJson(ItemMetadataKey(reward));
     std::vector<Item> items;
     for (const auto& [id, item] : tx.Children<Item>("Items", query)) {
         if (IsItemAvailable(item)) items.emplace_back(item).id = id;
@@ -37,12 +39,12 @@ double Weight(const Reward& reward) {
 }
 
 bool IsInStock(const Call& call, const Reward& reward) {
-    // Nearly always the first item will do, and reading them all would be a third of an opening's work.
-    std::vector<Item> stock = ItemsInStock(call.tx, reward, 1);
+    // Nearly always one item will do, and reading them all would be a third of an opening's work. It is the newest:
+    // the opening rests on it, so that one beside it that takes that very copy clashes with it and this one runs
+    // again, and a draw takes one of the oldest, so that with more in stock than in the draw none does.
+    std::vector<Item> stock = ItemsInStock(call.tx, reward, {.last = 1});
     if (stock.empty()) stock = ItemsInStock(call.tx, reward);
     if (stock.empty()) return false;
-    // An opening beside this one that takes this very copy clashes with it, and this one runs again; one that takes
-    // another copy leaves this one in stock.
     call.tx.RestOn(Path("Items") / stock.front().id);
     return true;
 }

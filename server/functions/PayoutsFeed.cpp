@@ -43,7 +43,7 @@ QString AddToFeed(Call& call, const Item& item) {
         if (i + kFeedLength <= older.size()) {
             call.tx.Remove(feed / older[i].key);
         } else {
-            call.tx.RestOn(feed / older[i].key);
+            call.tx.Touch(feed / older[i].key);
         }
     }
 

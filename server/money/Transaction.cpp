@@ -68,7 +68,11 @@ void Transaction::SetJson(const Path& path, json::value value, std::optional<std
 }
 
 void Transaction::RestOn(const Path& path) {
-    if (!m_BesideOthers) return;
+    Involve(path);
+    m_Store.Keep(path.Text());
+}
+
+void Transaction::Touch(const Path& path) {
     Involve(path);
     m_Store.Touch(path.Text());
 }

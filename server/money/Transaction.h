@@ -58,8 +58,12 @@ public:
     }
     void Remove(const Path& path) { SetJson(path, nullptr, {}); }
     /// Lets a decision rest on a document that the transaction does not change, such as an item whose being in stock
-    /// it checked: one beside it that changes or removes the document clashes with it.
+    /// it checked: one beside it that changes or removes the document clashes with it, while others that rest on it too
+    /// do not.
     void RestOn(const Path& path);
+    /// Writes the document as it is, so that it clashes with any transaction beside it that writes it too, or touches
+    /// it: for a decision on what others add beside it, as a count is.
+    void Touch(const Path& path);
     /// Has the transaction, if it changes anything, also write this document, so that any two such transactions
     /// clash, whatever else they read: as two processes' rounds of one job do.
     void WriteAlongWithChanges(const Path& path);

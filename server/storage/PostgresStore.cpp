@@ -206,6 +206,12 @@ public:
         m_Db.Run("UPDATE documents SET json = json WHERE parent = $1 AND name = $2", parent, name);
     }
 
+    /// A row locked at `REPEATABLE READ` that another has changed since the view was taken fails the transaction.
+    void Keep(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("SELECT FROM documents WHERE parent = $1 AND name = $2 FOR SHARE", parent, name);
+    }
+
     void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) override {
         const auto [parent, name] = Split(path);
         m_Db.Run("DELETE FROM sort_keys WHERE parent = $1 AND name = $2", parent, name);

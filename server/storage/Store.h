@@ -84,6 +84,9 @@ public:
     /// Writes the document as it is, so that a transaction beside this one that changes or removes it clashes with
     /// this one. It changes nothing that a reader or the journal sees.
     virtual void Touch(const std::string& /*path*/) {}
+    /// Keeps the document as it is until the commit: a transaction beside this one that has changed or removed it, or
+    /// does so now, clashes with this one, while others that only keep it too do not.
+    virtual void Keep(const std::string& /*path*/) {}
 
     /// Remembered answers lie beside the tree: no reader and no listener ever sees them.
     virtual std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) = 0;
