@@ -46,6 +46,10 @@ private:
     Outcome Attempt(Transaction& tx) {
         // Reading the token's record makes this transaction about the user, as a sign-out is: so the two clash, and a
         // call that waits, such as for an ad's confirmation, ends with the token rather than act after its sign-out.
+        // With what every call reads next, it costs no round trip of its own.
+        if (const auto record = TokenRecordPath(m_Invocation.idToken)) {
+            tx.Prefetch({*record, UserPath(m_Uid) / "banned", UserPath(m_Uid) / "data"});
+        }
         Authenticate(tx, m_Invocation.idToken, tx.Now());
         if (const auto first = m_Remembered.Find(tx, m_Uid)) {
             if (!first->answer.empty()) return first->answer;

@@ -67,6 +67,12 @@ void Transaction::SetJson(const Path& path, json::value value, std::optional<std
     m_Tree.Set(path, std::move(value), lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
 }
 
+void Transaction::Prefetch(const std::vector<Path>& paths) {
+    std::vector<std::string> texts;
+    for (const Path& path : paths) texts.push_back(path.Text());
+    m_Store.Prefetch(texts);
+}
+
 void Transaction::RestOn(const Path& path) {
     Involve(path);
     m_Store.Keep(path.Text());

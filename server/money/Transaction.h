@@ -68,6 +68,9 @@ public:
     /// clash, whatever else they read: as two processes' rounds of one job do.
     void WriteAlongWithChanges(const Path& path);
 
+    /// Reads the documents at once, for what follows: on PostgreSQL in one round trip rather than one each.
+    void Prefetch(const std::vector<Path>& paths);
+
     /// The first answers to calls with an Idempotency-Key, by user and key. They are not part of the tree.
     std::optional<RememberedCall> FindAnswer(const QString& uid, const std::string& key) {
         Involve(uid);

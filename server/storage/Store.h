@@ -62,6 +62,9 @@ public:
     virtual int64_t Revision() = 0;
 
     virtual std::optional<std::string> Get(const std::string& path) = 0;
+    /// Reads the documents at once, for the reads of them that follow in this view: a store across a network reads
+    /// them in one round trip.
+    virtual void Prefetch(const std::vector<std::string>& /*paths*/) {}
     /// Visits the documents at any depth below `path`, in no promised order.
     virtual void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) = 0;
     virtual std::vector<Document> Scan(const std::string& collection, const Range& range) = 0;

@@ -517,6 +517,33 @@ TEST_F(Postgres, AJournalEntryIsDatedWhenItsRevisionIsDrawnNotWhenItsTransaction
     EXPECT_LT(rows.Integer(0), 1000);
 }
 
+TEST_F(Postgres, WhatATransactionPrefetchedFollowsItsOwnWritesAndRollBacks) {
+    const std::string a = "Private/Test/a", quoted = R"(Private/Test/"q\u")", missing = "Private/Test/none";
+    Store& store = *server.GetBackend().store;
+    store.Write([&](StoreWriter& writer) {
+        writer.Put({a, "1"}, {});
+        writer.Put({quoted, "2"}, {});
+    });
+    store.Write([&](StoreWriter& writer) {
+        writer.BeginSavepoint();
+        writer.Prefetch({a, quoted, missing});
+        EXPECT_EQ(writer.Get(a), "1");
+        EXPECT_EQ(writer.Get(quoted), "2");
+        EXPECT_EQ(writer.Get(missing), std::nullopt);
+        writer.Put({a, "3"}, {});
+        writer.Erase(quoted);
+        writer.Put({missing, "4"}, {});
+        EXPECT_EQ(writer.Get(a), "3");
+        EXPECT_EQ(writer.Get(quoted), std::nullopt);
+        EXPECT_EQ(writer.Get(missing), "4");
+        writer.Prefetch({a, quoted});
+        writer.RollBackToSavepoint();
+        EXPECT_EQ(writer.Get(a), "1");
+        EXPECT_EQ(writer.Get(quoted), "2");
+        writer.ReleaseSavepoint();
+    });
+}
+
 /// With a case of two items, which may be out of stock.
 class PostgresCases : public Postgres {
 protected:
