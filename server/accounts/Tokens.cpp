@@ -28,15 +28,11 @@ struct StoredToken {
 };
 
 std::optional<StoredToken> FindToken(TreeReader& tree, std::string_view token) {
-    const std::string_view owner = token.substr(0, token.find('.'));
-    const auto isPlain = [](unsigned char c) { return c < 0x80 && std::isalnum(c); };
-    if (owner.empty() || owner.size() > 64 || !std::ranges::all_of(owner, isPlain)) return std::nullopt;
-
-    const QString uid = ToQString(owner);
-    const Path path = TokensOf(uid) / Sha256Hex(token);
-    const auto record = tree.Find<TokenRecord>(path);
+    const std::optional<Path> path = TokenRecordPath(token);
+    if (!path) return std::nullopt;
+    const auto record = tree.Find<TokenRecord>(*path);
     if (!record) return std::nullopt;
-    return StoredToken{uid, path, *record};
+    return StoredToken{ToQString(path->Segments().at(2)), *path, *record};
 }
 
 std::string NewToken(Transaction& tx, const QString& uid) {
@@ -44,6 +40,13 @@ std::string NewToken(Transaction& tx, const QString& uid) {
 }
 
 }  // namespace
+
+std::optional<Path> TokenRecordPath(std::string_view token) {
+    const std::string_view owner = token.substr(0, token.find('.'));
+    const auto isPlain = [](unsigned char c) { return c < 0x80 && std::isalnum(c); };
+    if (owner.empty() || owner.size() > 64 || !std::ranges::all_of(owner, isPlain)) return std::nullopt;
+    return TokensOf(ToQString(owner)) / Sha256Hex(token);
+}
 
 SignedIn Authenticate(TreeReader& tree, std::string_view idToken, int64_t now) {
     const auto token = FindToken(tree, idToken);

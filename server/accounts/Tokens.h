@@ -16,6 +16,8 @@ struct SignedIn {
     int64_t expiresAt = 0;
 };
 
+/// Where the record of a token lies, if it is of the right form.
+std::optional<Path> TokenRecordPath(std::string_view token);
 /// Throws a 401 for a token that is unknown, ended or expired.
 SignedIn Authenticate(TreeReader& tree, std::string_view idToken, int64_t now);
 

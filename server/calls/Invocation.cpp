@@ -15,8 +15,8 @@ using namespace std::chrono_literals;
 constexpr auto kRetryPause = 100ms;
 constexpr auto kWaitForFirstCall = 10s;
 
-/// The token is checked outside the transaction, which keeps the writer free for the work that must be in it. A call
-/// that was let in just before its token ended is one that came a little earlier.
+/// A token that is no good is refused before the call waits for a writer. The call's transactions check it again,
+/// since a sign-out may end it meanwhile (see Run::Attempt).
 QString SignedInUser(Backend& backend, std::string_view idToken) {
     return backend.Read([&](TreeReader& tree) { return Authenticate(tree, idToken, backend.Now()).uid; });
 }
@@ -44,6 +44,13 @@ private:
     using Outcome = std::variant<TryAgain, std::string, Reservation>;
 
     Outcome Attempt(Transaction& tx) {
+        // Reading the token's record makes this transaction about the user, as a sign-out is: so the two clash, and a
+        // call that waits, such as for an ad's confirmation, ends with the token rather than act after its sign-out.
+        // With what every call reads next, it costs no round trip of its own.
+        if (const auto record = TokenRecordPath(m_Invocation.idToken)) {
+            tx.Prefetch({*record, UserPath(m_Uid) / "banned", UserPath(m_Uid) / "data"});
+        }
+        Authenticate(tx, m_Invocation.idToken, tx.Now());
         if (const auto first = m_Remembered.Find(tx, m_Uid)) {
             if (!first->answer.empty()) return first->answer;
             if (MayWait(kWaitForFirstCall)) return TryAgain();

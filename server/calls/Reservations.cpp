@@ -11,6 +11,13 @@ namespace {
 const Path kReservations = "System/Reservations";
 constexpr int kResumeAfterSeconds = 30;
 constexpr int kResumedAtOnce = 100;
+/// Longer than any outside service takes to answer the process that sent an order first.
+constexpr std::chrono::hours kSettledKept(1);
+
+/// The caller's answer, for the process that sent the order first when another booked it.
+Path SettledAnswerOf(const Reservation& reservation) {
+    return Path("Private/SettledAnswers") / reservation.caller.uid / reservation.id;
+}
 
 }  // namespace
 
@@ -62,7 +69,11 @@ Reservations::Outcome Reservations::Send(const Reservation& reservation) {
 }
 
 std::string Reservations::Close(Transaction& tx, const Reservation& reservation, const Outcome& outcome) {
-    if (!tx.Exists(kReservations / reservation.id)) throw std::runtime_error("another attempt was quicker");
+    if (!tx.Exists(kReservations / reservation.id)) {
+        // Another process took it for abandoned, and booked what the service answered it.
+        if (const auto answer = tx.Find<QString>(SettledAnswerOf(reservation))) return answer->toStdString();
+        throw std::runtime_error("another attempt was quicker");
+    }
     tx.Remove(kReservations / reservation.id);
 
     const OutsideStep& step = FindFunction(m_Backend, reservation.function).outside;
@@ -80,21 +91,21 @@ std::string Reservations::Close(Transaction& tx, const Reservation& reservation,
     if (tx.HasUser(reservation.caller.uid)) {
         RememberedAnswer(reservation.idempotencyKey, reservation.function, args)
             .Store(tx, reservation.caller.uid, answer);
+        tx.Set(SettledAnswerOf(reservation), ToQString(answer), kSettledKept);
     } else {
         tx.ForgetRemoved();
     }
     return answer;
 }
 
-void Reservations::Resume() {
-    // Moving `resumeAt` on in the transaction that finds them keeps other processes from taking them too.
-    const auto overdue = m_Backend.Write([](Transaction& tx) {
-        auto found = tx.Children<Reservation>(kReservations,
-                                              {.orderBy = "resumeAt", .endAt = tx.Now(), .first = kResumedAtOnce});
-        for (const auto& [id, reservation] : found)
-            tx.Set(kReservations / id / "resumeAt", tx.Now() + kResumeAfterSeconds);
-        return found;
-    });
+OrderedMap<Reservation> Reservations::TakeOverdue(Transaction& tx) {
+    auto found =
+        tx.Children<Reservation>(kReservations, {.orderBy = "resumeAt", .endAt = tx.Now(), .first = kResumedAtOnce});
+    for (const auto& [id, reservation] : found) tx.Set(kReservations / id / "resumeAt", tx.Now() + kResumeAfterSeconds);
+    return found;
+}
+
+void Reservations::Resume(const OrderedMap<Reservation>& overdue) {
     for (const auto& [id, reservation] : overdue) {
         CarryOut(reservation, [function = reservation.function](const Response& response) {
             if (!response.failure.empty()) Log("Resuming " + function.toStdString() + ": " + response.failure);

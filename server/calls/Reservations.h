@@ -32,8 +32,11 @@ public:
     Reservation Open(const Call& call, const QString& idempotencyKey);
     /// Sends the order on a thread of its own, then settles or releases. It returns at once.
     void CarryOut(Reservation reservation, Respond respond);
-    /// Carries out again those that have been open for too long.
-    void Resume();
+    /// Finds those that have been open for too long, and moves on the time when they are taken for abandoned, so that
+    /// other processes leave them to this one.
+    static OrderedMap<Reservation> TakeOverdue(Transaction& tx);
+    /// Carries out again what TakeOverdue found.
+    void Resume(const OrderedMap<Reservation>& overdue);
 
     void Stop() { m_Threads.Stop(); }
 

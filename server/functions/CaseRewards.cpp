@@ -10,8 +10,10 @@ namespace {
 /// An item is drawn from among the oldest of its kind, which are also those that the app shows.
 constexpr int kItemsInTheDraw = 24;
 
-std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward, int limit = kItemsInTheDraw) {
-    const Query query{.orderBy = "metadata", .equalTo = ToJson(ItemMetadataKey(reward)), .first = limit};
+/// Of the items of that kind that the query picks, those that are not taken. By default, the oldest.
+std::vector<Item> ItemsInStock(Transaction& tx, const Reward& reward, Query query = {.first = kItemsInTheDraw}) {
+    query.orderBy = "metadata";
+    query.equalTo = ToJson(ItemMetadataKey(reward));
     std::vector<Item> items;
     for (const auto& [id, item] : tx.Children<Item>("Items", query)) {
         if (IsItemAvailable(item)) items.emplace_back(item).id = id;
@@ -36,10 +38,19 @@ double Weight(const Reward& reward) {
     return std::max(0.f, reward.dropChance);
 }
 
+bool IsInStock(const Call& call, const Reward& reward) {
+    // Nearly always one item will do, and reading them all would be a third of an opening's work. It is the newest:
+    // the opening rests on it, so that one beside it that takes that very copy clashes with it and this one runs
+    // again, and a draw takes one of the oldest, so that with more in stock than in the draw none does.
+    std::vector<Item> stock = ItemsInStock(call.tx, reward, {.last = 1});
+    if (stock.empty()) stock = ItemsInStock(call.tx, reward);
+    if (stock.empty()) return false;
+    call.tx.RestOn(Path("Items") / stock.front().id);
+    return true;
+}
+
 bool CanGive(const Call& call, const Reward& reward) {
-    // Nearly always the first item will do, and reading them all would be a third of an opening's work.
-    if (IsItemReward(reward))
-        return !ItemsInStock(call.tx, reward, 1).empty() || !ItemsInStock(call.tx, reward).empty();
+    if (IsItemReward(reward)) return IsInStock(call, reward);
     return reward.amount >= 0 &&
            (IsRaffleReward(reward.type) ? RunningRaffle(call, reward).has_value() : reward.type == "coins");
 }

@@ -36,8 +36,16 @@ QString AnonymousNameOf(const QString& uid) {
 
 QString AddToFeed(Call& call, const Item& item) {
     const Path feed = FeedOf(call.edition);
+    // How many to remove rests on every entry: of two payouts beside each other, each writes all that it found, and
+    // so they clash, and one runs again and counts the other's entry.
     const auto older = call.tx.ChildTexts(feed, {});
-    for (size_t i = 0; i + kFeedLength <= older.size(); ++i) call.tx.Remove(feed / older[i].key);
+    for (size_t i = 0; i < older.size(); ++i) {
+        if (i + kFeedLength <= older.size()) {
+            call.tx.Remove(feed / older[i].key);
+        } else {
+            call.tx.Touch(feed / older[i].key);
+        }
+    }
 
     const QString key = call.tx.NewId();
     call.tx.Set(feed / key, Payout{PublicNameOf(call.tx, call.caller.uid), PublicPartOf(item, key), call.tx.Now()});

@@ -2,12 +2,12 @@
 
 namespace server {
 
-struct Backend;
+class JobRound;
 
 /// Removes the documents whose lifetime is over.
-void PruneExpired(Backend& backend);
+void PruneExpired(JobRound& round);
 
 /// Finishes the calls that a crash or a silent outside service left half done.
-void ResumeReservations(Backend& backend);
+void ResumeReservations(JobRound& round);
 
 }  // namespace server

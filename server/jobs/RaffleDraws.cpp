@@ -4,6 +4,7 @@
 
 #include "server/functions/Prizes.h"
 #include "server/functions/Raffles.h"
+#include "server/jobs/JobRound.h"
 
 namespace server {
 namespace {
@@ -81,12 +82,12 @@ void OpenRaffles(Transaction& tx, const Content& content, AppVariant edition, in
     }
 }
 
-void RunRaffles(Backend& backend) {
-    backend.Write([&](Transaction& tx) {
+void RunRaffles(JobRound& round) {
+    round.Write([&](Transaction& tx) {
         for (const AppVariant edition : kEditions) {
             CloseRaffles(tx, edition);
             // Tomorrow's are listed ahead, for an app that stays open past midnight.
-            for (const int time : {tx.Now(), tx.Now() + kDay}) OpenRaffles(tx, backend.content, edition, time);
+            for (const int time : {tx.Now(), tx.Now() + kDay}) OpenRaffles(tx, round.backend.content, edition, time);
         }
     });
 }

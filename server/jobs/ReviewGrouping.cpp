@@ -1,7 +1,7 @@
 #include "server/jobs/ReviewGrouping.h"
 
-#include "server/Backend.h"
 #include "server/functions/ReviewSubmissions.h"
+#include "server/jobs/JobRound.h"
 
 namespace server {
 
@@ -86,12 +86,12 @@ Published Changes(TreeReader& tree, Published wanted) {
 
 }  // namespace
 
-void GroupReviews(Backend& backend) {
-    const int now = backend.Now();
+void GroupReviews(JobRound& round) {
+    const int now = round.backend.Now();
     int stamp = 0;
     int64_t submitted = 0;
     // Worked out beside the writer, which then only stores the differences.
-    const std::optional<Published> changes = backend.Read([&](TreeReader& tree) {
+    const std::optional<Published> changes = round.Read([&](TreeReader& tree) {
         stamp = tree.Find<int>(kGroupingStamp).value_or(0);
         submitted = tree.Find<int64_t>(kSubmissionCount).value_or(0);
         const bool hasNew = submitted != tree.Find<int64_t>(kGroupedCount).value_or(0);
@@ -100,7 +100,7 @@ void GroupReviews(Backend& backend) {
     });
     if (!changes) return;
 
-    backend.Write([&](Transaction& tx) {
+    round.Write([&](Transaction& tx) {
         // Another process was quicker, or a removal has changed what was read.
         if (tx.Find<int>(kGroupingStamp).value_or(0) != stamp) return;
         for (const auto& [path, document] : *changes) tx.Set(Path::Parse(path), document);

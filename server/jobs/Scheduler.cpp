@@ -1,7 +1,7 @@
 #include "server/jobs/Scheduler.h"
 
-#include "server/Backend.h"
 #include "server/base/Log.h"
+#include "server/jobs/JobRound.h"
 
 namespace server {
 
@@ -17,7 +17,8 @@ void Scheduler::Run(const Job& job) {
     if (job.sandboxOnly && !m_Backend.settings.sandbox) return;
     const std::lock_guard lock(m_Running);
     try {
-        job.run(m_Backend);
+        JobRound round(m_Backend, job);
+        job.run(round);
     } catch (...) {
         Log(std::string("The job ") + job.name + " failed: " + Describe(std::current_exception()));
     }

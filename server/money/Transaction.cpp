@@ -23,7 +23,7 @@ Transaction::Transaction(StoreWriter& store, RandomSource& random, std::chrono::
       m_Tree(store),
       m_Random(random),
       m_Now(now),
-      m_InvolvesUsers(store.WritesBesideOthers()) {}
+      m_BesideOthers(store.WritesBesideOthers()) {}
 
 int Transaction::Now() const {
     return int(std::chrono::system_clock::to_time_t(m_Now));
@@ -65,6 +65,28 @@ void Transaction::SetJson(const Path& path, json::value value, std::optional<std
     if (TouchesUserData(path)) throw std::logic_error("A user's data is changed through Transaction::User");
     Involve(path);
     m_Tree.Set(path, std::move(value), lifetime ? std::optional(Now() + lifetime->count()) : std::nullopt);
+}
+
+void Transaction::Prefetch(const std::vector<Path>& paths) {
+    std::vector<std::string> texts;
+    for (const Path& path : paths) texts.push_back(path.Text());
+    m_Store.Prefetch(texts);
+}
+
+void Transaction::RestOn(const Path& path) {
+    Involve(path);
+    m_Store.Keep(path.Text());
+}
+
+void Transaction::Touch(const Path& path) {
+    Involve(path);
+    m_Store.Touch(path.Text());
+}
+
+void Transaction::WriteAlongWithChanges(const Path& path) {
+    if (m_BesideOthers && std::ranges::find(m_WrittenAlong, path) == m_WrittenAlong.end()) {
+        m_WrittenAlong.push_back(path);
+    }
 }
 
 void Transaction::RememberAnswer(const QString& uid, const std::string& key, const RememberedCall& call,
@@ -121,18 +143,21 @@ Effects Transaction::Finish() {
         if (user.data.coins != user.balance) throw std::logic_error("A balance was changed without a ledger entry");
         if (user.data != user.stored) m_Tree.Set(DataPath(uid), ToJson(user.data));
     }
+    if (m_Tree.HasChanges() || m_ChangedAnswers) {
+        for (const Path& path : m_WrittenAlong) m_Tree.Set(path, Now());
+    }
     std::vector<Change> changes = m_Tree.TakeChanges();
     if (!changes.empty() || m_ChangedAnswers) TouchUsers(changes);
     return {std::move(changes), std::move(m_Pushes), m_ForgetsRemoved};
 }
 
 void Transaction::Involve(const Path& path) {
-    if (!m_InvolvesUsers) return;
+    if (!m_BesideOthers) return;
     if (const auto uid = OwnerOf(path)) Involve(*uid);
 }
 
 void Transaction::Involve(const QString& uid) {
-    if (m_InvolvesUsers && std::ranges::find(m_Involved, uid) == m_Involved.end()) m_Involved.push_back(uid);
+    if (m_BesideOthers && std::ranges::find(m_Involved, uid) == m_Involved.end()) m_Involved.push_back(uid);
 }
 
 void Transaction::TouchUsers(const std::vector<Change>& changes) {

@@ -58,6 +58,19 @@ public:
         SetJson(path, ToJson(value), lifetime);
     }
     void Remove(const Path& path) { SetJson(path, nullptr, {}); }
+    /// Lets a decision rest on a document that the transaction does not change, such as an item whose being in stock
+    /// it checked: one beside it that changes or removes the document clashes with it, while others that rest on it too
+    /// do not.
+    void RestOn(const Path& path);
+    /// Writes the document as it is, so that it clashes with any transaction beside it that writes it too, or touches
+    /// it: for a decision on what others add beside it, as a count is.
+    void Touch(const Path& path);
+    /// Has the transaction, if it changes anything, also write this document, so that any two such transactions
+    /// clash, whatever else they read: as two processes' rounds of one job do.
+    void WriteAlongWithChanges(const Path& path);
+
+    /// Reads the documents at once, for what follows: on PostgreSQL in one round trip rather than one each.
+    void Prefetch(const std::vector<Path>& paths);
 
     /// The first answers to calls with an Idempotency-Key, by user and key. They are not part of the tree.
     std::optional<RememberedCall> FindAnswer(const QString& uid, const std::string& key) {
@@ -109,10 +122,11 @@ private:
     std::map<QString, OpenUser> m_Users;
     std::vector<PushMessage> m_Pushes;
     bool m_ForgetsRemoved = false;
+    /// Whether other transactions write beside this one. Only then are the two lists below kept.
+    const bool m_BesideOthers;
     /// Whose documents were read or changed, once each; a rollback keeps them, since what was read may still count.
-    /// Only kept where other transactions write beside this one.
-    const bool m_InvolvesUsers;
     std::vector<QString> m_Involved;
+    std::vector<Path> m_WrittenAlong;
     bool m_ChangedAnswers = false;
 };
 

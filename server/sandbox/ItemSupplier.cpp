@@ -1,7 +1,7 @@
 #include "server/sandbox/ItemSupplier.h"
 
 #include "core/records/CaseRules.h"
-#include "server/Backend.h"
+#include "server/jobs/JobRound.h"
 
 namespace server {
 namespace {
@@ -15,8 +15,8 @@ BOOST_DESCRIBE_STRUCT(StockLine, (), (item, copies, tradeLockDays))
 
 }  // namespace
 
-void RestockItems(Backend& backend) {
-    backend.Write([](Transaction& tx) {
+void RestockItems(JobRound& round) {
+    round.Write([](Transaction& tx) {
         QHash<QString, int> inStock;
         for (const auto& [id, item] : tx.Children<Item>("Items")) inStock[item.name] += IsItemAvailable(item);
 

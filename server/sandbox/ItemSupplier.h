@@ -2,9 +2,9 @@
 
 namespace server {
 
-struct Backend;
+class JobRound;
 
 /// Stands in for whoever buys the prizes: tops "Items" up to what "Private/SandboxStock" lists.
-void RestockItems(Backend& backend);
+void RestockItems(JobRound& round);
 
 }  // namespace server

@@ -1,7 +1,7 @@
 #include "server/sandbox/MarketSupplier.h"
 
 #include "core/records/MarketItem.h"
-#include "server/Backend.h"
+#include "server/jobs/JobRound.h"
 
 namespace server {
 namespace {
@@ -14,8 +14,8 @@ BOOST_DESCRIBE_STRUCT(Offer, (), (price, tradeLockHours))
 
 }  // namespace
 
-void RestockMarket(Backend& backend) {
-    backend.Write([](Transaction& tx) {
+void RestockMarket(JobRound& round) {
+    round.Write([](Transaction& tx) {
         const auto listed = tx.Children(kMarketListingsNode);
         for (const auto& [hash, offer] : FromJson<OrderedMap<Offer>>(tx.Get("Private/SandboxMarket/offers"))) {
             if (listed.contains(hash)) continue;

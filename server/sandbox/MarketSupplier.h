@@ -2,9 +2,9 @@
 
 namespace server {
 
-struct Backend;
+class JobRound;
 
 /// Stands in for the trader who fills the market: lists again whatever of "Private/SandboxMarket/offers" has been sold.
-void RestockMarket(Backend& backend);
+void RestockMarket(JobRound& round);
 
 }  // namespace server

@@ -1,6 +1,7 @@
 #include "server/sandbox/RafflePlayers.h"
 
 #include "server/functions/Raffles.h"
+#include "server/jobs/JobRound.h"
 #include "server/jobs/RaffleDraws.h"
 
 namespace server {
@@ -30,13 +31,13 @@ void Enter(Transaction& tx, AppVariant edition, const QString& id, const Raffle&
 
 }  // namespace
 
-void EnterRaffles(Backend& backend) {
-    backend.Write([&](Transaction& tx) {
+void EnterRaffles(JobRound& round) {
+    round.Write([&](Transaction& tx) {
         const Players players = tx.Children<UserNode::UserManaged>("Private/SandboxPlayers");
         if (players.empty()) return;
         for (const AppVariant edition : kEditions) {
             for (int back = 0; back <= kPastDays; ++back)
-                OpenRaffles(tx, backend.content, edition, tx.Now() - back * kDay);
+                OpenRaffles(tx, round.backend.content, edition, tx.Now() - back * kDay);
             const Query begun{.orderBy = "startTime", .startAt = 1, .endAt = tx.Now()};
             for (const auto& [id, raffle] : tx.Children<Raffle>(EditionNode("Raffles", edition), begun)) {
                 if (!raffle.winner) Enter(tx, edition, id, raffle, players);

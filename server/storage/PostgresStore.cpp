@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <unordered_map>
 
 #include "server/base/Errors.h"
 #include "server/storage/PostgresJournal.h"
@@ -87,6 +88,21 @@ std::string NameBound(std::string bound) {
     return bound;
 }
 
+/// Texts as PostgreSQL reads an array of them.
+std::string ArrayOf(const std::vector<std::string>& texts) {
+    std::string array = "{";
+    for (const std::string& text : texts) {
+        if (array.size() > 1) array += ',';
+        array += '"';
+        for (const char c : text) {
+            if (c == '"' || c == '\\') array += '\\';
+            array += c;
+        }
+        array += '"';
+    }
+    return array + '}';
+}
+
 /// The view of a read is taken from the database at its first statement, and may hold a commit while missing one with
 /// an earlier revision that was still under way. Then no revision describes the view, and the read runs again.
 struct ViewOutOfOrder {};
@@ -151,9 +167,27 @@ public:
     }
 
     std::optional<std::string> Get(const std::string& path) override {
+        if (const auto prefetched = m_Prefetched.find(path); prefetched != m_Prefetched.end())
+            return prefetched->second;
         const auto [parent, name] = Split(path);
         auto rows = m_Db.Query("SELECT json FROM documents WHERE parent = $1 AND name = $2", parent, name);
         return rows.Next() ? std::optional(rows.Text(0)) : std::nullopt;
+    }
+
+    void Prefetch(const std::vector<std::string>& paths) override {
+        std::vector<std::string> parents;
+        std::vector<std::string> names;
+        for (const std::string& path : paths) {
+            const auto [parent, name] = Split(path);
+            parents.emplace_back(parent);
+            names.emplace_back(name);
+            m_Prefetched[path] = std::nullopt;
+        }
+        auto rows = m_Db.Query(
+            "SELECT d.parent, d.name, d.json FROM unnest($1::text::text[], $2::text::text[]) AS p (parent, name) "
+            "JOIN documents d ON d.parent = p.parent COLLATE \"C\" AND d.name = p.name COLLATE \"C\"",
+            ArrayOf(parents), ArrayOf(names));
+        while (rows.Next()) m_Prefetched[Join(rows.Text(0), rows.Text(1))] = rows.Text(2);
     }
 
     void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) override {
@@ -190,6 +224,7 @@ public:
     /// meanwhile; one that it does not see is inserted, which clashes when another has inserted it meanwhile. (An
     /// upsert would bring back a document that another removed.)
     void Put(const Document& document, std::optional<int64_t> expiresAt) override {
+        m_Prefetched.erase(document.path);
         const auto [parent, name] = Split(document.path);
         m_Db.Run(
             "WITH updated AS (UPDATE documents SET json = $4, expires_at = coalesce($3::bigint, expires_at) "
@@ -206,6 +241,12 @@ public:
         m_Db.Run("UPDATE documents SET json = json WHERE parent = $1 AND name = $2", parent, name);
     }
 
+    /// A row locked at `REPEATABLE READ` that another has changed since the view was taken fails the transaction.
+    void Keep(const std::string& path) override {
+        const auto [parent, name] = Split(path);
+        m_Db.Run("SELECT FROM documents WHERE parent = $1 AND name = $2 FOR SHARE", parent, name);
+    }
+
     void SetSortKeys(const std::string& path, const std::vector<SortKey>& keys) override {
         const auto [parent, name] = Split(path);
         m_Db.Run("DELETE FROM sort_keys WHERE parent = $1 AND name = $2", parent, name);
@@ -215,6 +256,7 @@ public:
     }
 
     void Erase(const std::string& path) override {
+        m_Prefetched.erase(path);
         const auto [parent, name] = Split(path);
         m_Db.Run("DELETE FROM documents WHERE parent = $1 AND name = $2", parent, name);
         SetSortKeys(path, {});
@@ -251,9 +293,19 @@ public:
         return erased;
     }
 
-    void BeginSavepoint() override { m_Db.Run("SAVEPOINT work"); }
-    void RollBackToSavepoint() override { m_Db.Run("ROLLBACK TO work"); }
-    void ReleaseSavepoint() override { m_Db.Run("RELEASE work"); }
+    // What was prefetched is for the one transaction.
+    void BeginSavepoint() override {
+        m_Prefetched.clear();
+        m_Db.Run("SAVEPOINT work");
+    }
+    void RollBackToSavepoint() override {
+        m_Prefetched.clear();
+        m_Db.Run("ROLLBACK TO work");
+    }
+    void ReleaseSavepoint() override {
+        m_Prefetched.clear();
+        m_Db.Run("RELEASE work");
+    }
 
     /// Only queues: the entry and the commit travel together.
     void AdvanceRevision(const std::function<std::string()>& journalEntry) override {
@@ -288,6 +340,8 @@ private:
     RevisionOfViews* m_Views;
     int64_t m_Settled;
     bool m_Advanced = false;
+    /// By path; none where there is no document.
+    std::unordered_map<std::string, std::optional<std::string>> m_Prefetched;
 };
 
 class PostgresStore final : public Store {

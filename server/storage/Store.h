@@ -62,6 +62,9 @@ public:
     virtual int64_t Revision() = 0;
 
     virtual std::optional<std::string> Get(const std::string& path) = 0;
+    /// Reads the documents at once, for the reads of them that follow in this view: a store across a network reads
+    /// them in one round trip.
+    virtual void Prefetch(const std::vector<std::string>& /*paths*/) {}
     /// Visits the documents at any depth below `path`, in no promised order.
     virtual void ForEachBelow(const std::string& path, const std::function<void(Document)>& visit) = 0;
     virtual std::vector<Document> Scan(const std::string& collection, const Range& range) = 0;
@@ -84,6 +87,9 @@ public:
     /// Writes the document as it is, so that a transaction beside this one that changes or removes it clashes with
     /// this one. It changes nothing that a reader or the journal sees.
     virtual void Touch(const std::string& /*path*/) {}
+    /// Keeps the document as it is until the commit: a transaction beside this one that has changed or removed it, or
+    /// does so now, clashes with this one, while others that only keep it too do not.
+    virtual void Keep(const std::string& /*path*/) {}
 
     /// Remembered answers lie beside the tree: no reader and no listener ever sees them.
     virtual std::optional<RememberedCall> FindAnswer(const std::string& uid, const std::string& key) = 0;

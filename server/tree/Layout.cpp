@@ -39,6 +39,7 @@ const std::vector<NodeKind>& Layout() {
         {"Private/PaidAdViews/{uid}", Operator},
         {"Private/QuizProgress/{uid}", Operator},
         {"Private/LatestParticipants/*/*", Operator},  // by raffles' node and raffle
+        {"Private/SettledAnswers/{uid}/*", Operator},
         {"Private/Reviews/*/*", Operator},
         {"Private/ReviewsBy/{uid}/*", Operator},
         {"Private/*/*", Operator},

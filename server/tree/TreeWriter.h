@@ -23,6 +23,7 @@ public:
     /// Rebuilds the indexes whose line in the layout has changed since they were built.
     void UpdateIndexes();
 
+    bool HasChanges() const { return !m_Changes.empty(); }
     std::vector<Change> TakeChanges() { return std::exchange(m_Changes, {}); }
 
 private:

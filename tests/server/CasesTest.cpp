@@ -82,6 +82,18 @@ TEST_F(Cases, AFreeOpeningWaitsForItsAdAndKeepsItsInterval) {
     EXPECT_EQ(user.Data().coins, 8);
 }
 
+TEST_F(Cases, AnOpeningThatWaitsForItsAdEndsWithItsSignOut) {
+    TestUser user = UserWith(0);
+    auto opening = std::async(std::launch::async, [&] {
+        return user.TryCall("openCase", {{"caseID", "coins"}, {"forRewarded", true}}).status;
+    });
+    EXPECT_EQ(opening.wait_for(300ms), std::future_status::timeout);
+    client.Post("/v1/auth/signout", {{"refreshToken", user.refreshToken}}).Ok();
+    ConfirmView(user, "CaseForRewarded");
+    EXPECT_EQ(opening.get(), 401);
+    EXPECT_TRUE(FromJson<UserNode::Data>(client.OperatorRead(user.Node("data"))).openingStats.empty());
+}
+
 TEST_F(Cases, ACaseThatCannotGiveEveryRewardChargesNothing) {
     TestUser user = UserWith(10);
     client.OperatorWrite("Items/a", {{"metadata", "hat_1_0_false"}, {"raffled", "r1"}});

@@ -1,6 +1,7 @@
 #include "server/functions/Functions.h"
+#include "server/functions/PayoutsFeed.h"
 #include "server/functions/Prizes.h"
-#include "server/jobs/RaffleDraws.h"
+#include "server/jobs/JobRound.h"
 #include "server/money/Audit.h"
 #include "server/storage/Postgres.h"
 #include "tests/server/ServerTest.h"
@@ -58,6 +59,13 @@ auto InTheMiddle(const Slow& slow, const Fast& fast) {
     std::this_thread::sleep_for(50ms);
     auto second = fast();
     return std::pair(first.get(), std::move(second));
+}
+
+/// One round of the job, as the scheduler runs it.
+void RunJob(TestServer& at, std::string_view name) {
+    const Job& job = *std::ranges::find(AllJobs(), name, [](const Job& each) { return std::string_view(each.name); });
+    JobRound round(at.GetBackend(), job);
+    job.run(round);
 }
 
 constexpr char kCutConnections[] =
@@ -214,10 +222,99 @@ TEST_F(Postgres, BothProcessesRunTheJobAndARaffleIsDrawnOnce) {
     });
     std::atomic<int> turn = 0;
     AtOnce(8, [&] {
-        RunRaffles((turn++ % 2 ? server : *other).GetBackend());
+        RunJob(turn++ % 2 ? server : *other, "runRaffles");
         return 0;
     });
     EXPECT_EQ(user.Data().payouts.size(), kRaffles);
+}
+
+TEST_F(Postgres, AJobThatBothProcessesRunAtOnceDoesWhatIsDueOnce) {
+    // The restock decides on the stock that it counts, and marks nothing by hand.
+    constexpr int kRaces = 12;
+    for (int race = 0; race < kRaces; ++race) {
+        const std::string name = "Crate " + std::to_string(race);
+        client.OperatorWrite("Private/SandboxStock/crate" + std::to_string(race),
+                             {{"item", {{"name", name}, {"metadata", "crate_1_0_false"}}}, {"copies", 2}});
+        std::atomic<int> turn = 0;
+        AtOnce(2, [&] {
+            RunJob(turn++ % 2 ? server : *other, "restockItems");
+            return 0;
+        });
+        const auto items = FromJson<OrderedMap<Item>>(client.OperatorRead("Items"));
+        EXPECT_EQ(std::ranges::count(items, ToQString(name), [](const auto& item) { return item.second.name; }), 2)
+            << "race " << race;
+    }
+}
+
+TEST_F(Postgres, AFeedThatTwoPayoutsOnBothProcessesJoinAtOnceHoldsItsLength) {
+    const std::string link = "https://steamcommunity.com/tradeoffer/new/?partner=123&token=Secret_1";
+    constexpr int kRaces = 8;
+    for (int race = 0; race < kRaces; ++race) {
+        server.Write([](Transaction& tx) {
+            tx.Remove("LatestPayouts");
+            for (int i = 1; i < kFeedLength; ++i) tx.Set(Path("LatestPayouts") / tx.NewId(), Payout{.userName = "x"});
+        });
+        std::vector<std::pair<TestUser, QString>> winners;
+        for (const TestServer* at : {&server, &*other}) {
+            TestUser user = TestClient(*at).SignIn("winner" + std::to_string(race) + std::to_string(winners.size()));
+            user.Call("setTradeUrl", {{"tradeURL", link}});
+            QString id;
+            server.Write([&](Transaction& tx) { id = GivePrize(tx, ToQString(user.uid), {.name = "Wasp P9"}); });
+            winners.emplace_back(user, id);
+        }
+        std::atomic<size_t> next = 0;
+        const auto answers = AtOnce(2, [&] {
+            auto [user, id] = winners[next++];
+            return user.Call("itemPayout", {{"payout_id", ToJson(id)}});
+        });
+        for (const json::object& answer : answers) EXPECT_TRUE(answer.contains("offerid")) << JsonText(answer);
+        EXPECT_EQ(client.OperatorRead("LatestPayouts").as_object().size(), size_t(kFeedLength)) << "race " << race;
+    }
+}
+
+TEST_F(Postgres, ACallHearsTheOutcomeThatTheOtherProcessBookedForItsReservation) {
+    // The service answers this process only once the other has taken the order for abandoned and sent it again.
+    std::atomic<bool> answers = false;
+    const auto payOut = [](std::atomic<bool>* held) {
+        const auto send = [held](const OutsideCall& outside) {
+            while (held && !*held) {
+                if (outside.stop.stop_requested()) throw std::runtime_error("stopping");
+                std::this_thread::sleep_for(10ms);
+            }
+            return json::object{{"delivered", ToJson(outside.id)}};
+        };
+        const auto settle = [](Call& call, const json::object&, const json::object& outcome) {
+            call.Credit(5);
+            return json::object{{"booked", outcome.at("delivered")}};
+        };
+        return Function{"payOut", [](Call& call) { return call.HandOver({}); }, {send, settle}};
+    };
+    server.Options().functions = {payOut(&answers)};
+    server.Restart();
+    other->Options().functions = {payOut(nullptr)};
+    other->Restart();
+    TestUser user = client.Guest();
+    const int coins = user.Data().coins;
+    const auto open = [&] {
+        return other->GetBackend().Read([](TreeReader& tree) { return tree.Children("System/Reservations").size(); });
+    };
+
+    auto call = std::async(std::launch::async, [&] { return user.TryCall("payOut"); });
+    for (int tries = 0; open() == 0; ++tries) {
+        ASSERT_LT(tries, 500);
+        std::this_thread::sleep_for(10ms);
+    }
+    other->Advance(31s);
+    RunJob(*other, "resumeReservations");
+    for (int tries = 0; open() > 0; ++tries) {
+        ASSERT_LT(tries, 500);
+        std::this_thread::sleep_for(10ms);
+    }
+    answers = true;
+    const Reply reply = call.get();
+    EXPECT_EQ(reply.status, 200) << reply.body;
+    EXPECT_TRUE(reply.body.find("\"booked\"") != std::string::npos) << reply.body;
+    EXPECT_EQ(user.Data().coins, coins + 5);
 }
 
 TEST_F(Postgres, ALostConnectionIsA503ThatChangesNothingAndThenAReconnect) {
@@ -374,7 +471,7 @@ TEST_F(Postgres, ARemovedAccountStaysRemovedWhenAWriteOfItsRecordWasUnderWay) {
     const auto [write, removal] = InTheMiddle([&] { return AtOther(user).TryCall("setTradeUrl", link).status; },
                                               [&] { return user.TryCall("removeAccount").status; });
     EXPECT_EQ(removal, 200);
-    EXPECT_EQ(write, 404);
+    EXPECT_EQ(write, 401);  // its token ended with the account
     other->Write([&](Transaction& tx) { EXPECT_FALSE(tx.HasUser(ToQString(user.uid))); });
 }
 
@@ -447,6 +544,64 @@ TEST_F(Postgres, AJournalEntryIsDatedWhenItsRevisionIsDrawnNotWhenItsTransaction
         user.uid);
     ASSERT_TRUE(rows.Next());
     EXPECT_LT(rows.Integer(0), 1000);
+}
+
+TEST_F(Postgres, WhatATransactionPrefetchedFollowsItsOwnWritesAndRollBacks) {
+    const std::string a = "Private/Test/a", quoted = R"(Private/Test/"q\u")", missing = "Private/Test/none";
+    Store& store = *server.GetBackend().store;
+    store.Write([&](StoreWriter& writer) {
+        writer.Put({a, "1"}, {});
+        writer.Put({quoted, "2"}, {});
+    });
+    store.Write([&](StoreWriter& writer) {
+        writer.BeginSavepoint();
+        writer.Prefetch({a, quoted, missing});
+        EXPECT_EQ(writer.Get(a), "1");
+        EXPECT_EQ(writer.Get(quoted), "2");
+        EXPECT_EQ(writer.Get(missing), std::nullopt);
+        writer.Put({a, "3"}, {});
+        writer.Erase(quoted);
+        writer.Put({missing, "4"}, {});
+        EXPECT_EQ(writer.Get(a), "3");
+        EXPECT_EQ(writer.Get(quoted), std::nullopt);
+        EXPECT_EQ(writer.Get(missing), "4");
+        writer.Prefetch({a, quoted});
+        writer.RollBackToSavepoint();
+        EXPECT_EQ(writer.Get(a), "1");
+        EXPECT_EQ(writer.Get(quoted), "2");
+        writer.ReleaseSavepoint();
+    });
+}
+
+/// With a case of two items, which may be out of stock.
+class PostgresCases : public Postgres {
+protected:
+    PostgresCases()
+        : Postgres({.serverConfig = {{"Cases", Json(R"([{"caseID": "pair", "price": 10, "dailyLimit": 99, "items": [
+                        {"type": "item", "itemType": "hat", "rarity": 1, "dropChance": 50},
+                        {"type": "item", "itemType": "cap", "rarity": 1, "dropChance": 50}]}])")}},
+                    .remoteConfig = {{"CasesV2", Json(R"([{"caseID": "pair"}])")}}}) {}
+};
+
+TEST_F(PostgresCases, OfTwoOpeningsOnBothProcessesWithOneCopyOfEachRewardOneOpensAndTheOtherIsRefused) {
+    constexpr int kRaces = 12;
+    for (int race = 0; race < kRaces; ++race) {
+        for (const std::string kind : {"hat", "cap"})
+            client.OperatorWrite("Items/" + kind + std::to_string(race),
+                                 {{"name", kind}, {"metadata", kind + "_1_0_false"}});
+        std::vector<TestUser> users;
+        for (const TestServer* at : {&server, &*other}) {
+            users.push_back(TestClient(*at).Guest());
+            TestClient(*at).GiveCoins(users.back(), 10);
+        }
+        std::atomic<size_t> next = 0;
+        const auto answers = AtOnce(2, [&] {
+            return users[next++].Call("openCase", {{"caseID", "pair"}, {"forRewarded", false}});
+        });
+        EXPECT_EQ(std::ranges::count(answers, Refused("CASE_TEMPORARILY_UNAVAILABLE")), 1) << "race " << race;
+        for (const std::string kind : {"hat", "cap"})
+            client.OperatorWrite("Items/" + kind + std::to_string(race), nullptr);
+    }
 }
 
 /// With prizes that may be paid out or sold back.
