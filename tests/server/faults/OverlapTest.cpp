@@ -324,9 +324,9 @@ void LeaveATraceEverywhere(Player& user) {
                               {"coins", 10},
                               {"difficulty", 4},
                               {"duration", 1}});
-    // The operator writes these in place of a payout, which writes a note while it lasts, and of an earlier server,
-    // which kept the offer to multiply there. Each is sent once: a copy that a lost answer made the player send again
-    // could land after the removal, as a write of the operator's own.
+    // The operator writes these in place of a payout, which writes a note while it lasts and its answer once it is
+    // booked, and of an earlier server, which kept the offer to multiply there. Each is sent once: a copy that a lost
+    // answer made the player send again could land after the removal, as a write of the operator's own.
     const auto write = [&](const std::string& path, const json::value& value) {
         const Reply reply =
             Fetch(user.table.port, "PUT", "/v1/db/" + path, JsonText(value), Bearer(user.table.secrets.operatorToken));
@@ -335,6 +335,7 @@ void LeaveATraceEverywhere(Player& user) {
     write("Private/Payouts/" + user.uid + "/" + user.NewName(), json::object{{"reserved", false}});
     write("Private/MultiplyOffers/" + user.uid,
           json::object{{"reward", {{"type", "coins"}, {"amount", 10}}}, {"expiresAt", UnixNow() + 3600}});
+    write("Private/SettledAnswers/" + user.uid + "/" + user.NewName(), "{\"offerid\":\"1\"}");
 }
 
 /// The account is removed while it signs in elsewhere, is paid for a task and for an invite, its friend claims a task,
