@@ -3,6 +3,7 @@
 #include "core/records/Shops.h"
 #include "server/Backend.h"
 #include "server/accounts/Accounts.h"
+#include "server/base/Days.h"
 #include "server/content/Content.h"
 #include "server/functions/AdViews.h"
 #include "server/functions/Cases.h"
@@ -123,11 +124,10 @@ Kept KeptOf(Call& call) {
 
 /// The limits that still run, and when the last of them ends.
 std::pair<KeptLimits, int> KeptLimitsOf(Call& call) {
-    constexpr int kDay = 86400;
     const int now = call.tx.Now();
     KeptLimits limits{.paidAdViews = PaidViewsToday(call.tx, call.caller.uid),
                       .quiz = QuizProgressToday(call.tx, call.caller.uid)};
-    int end = limits.paidAdViews || limits.quiz ? (now / kDay + 1) * kDay : now;
+    int end = limits.paidAdViews || limits.quiz ? EndOfDay(now) : now;
     for (const OpeningStat& stat : call.User().openingStats) {
         const int statEnd = OpeningLimitsEnd(call, stat);
         if (statEnd <= now) continue;

@@ -2,6 +2,7 @@
 
 #include "core/records/AdCaps.h"
 #include "server/Backend.h"
+#include "server/base/Days.h"
 
 namespace server {
 namespace {
@@ -14,8 +15,6 @@ struct AdView {
     int time = 0;
 };
 BOOST_DESCRIBE_STRUCT(AdView, (), (placement, time))
-
-constexpr int kDay = 86400;
 
 Path ViewsOf(const QString& uid) {
     return Path("Private/AdViews") / uid;
@@ -60,7 +59,7 @@ bool SpendAdView(Transaction& tx, const QString& uid, const QString& placement) 
 
 std::optional<RewardedAdInfo> PaidViewsToday(Transaction& tx, const QString& uid) {
     const auto views = tx.Find<RewardedAdInfo>(PaidViewsOf(uid));
-    return views && views->watchTs / kDay == tx.Now() / kDay ? views : std::nullopt;
+    return views && DayOf(views->watchTs) == DayOf(tx.Now()) ? views : std::nullopt;
 }
 
 void JoinPaidViews(Transaction& tx, const QString& uid, const RewardedAdInfo& views) {

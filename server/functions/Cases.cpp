@@ -2,6 +2,7 @@
 
 #include "core/records/CaseRules.h"
 #include "server/Backend.h"
+#include "server/base/Days.h"
 #include "server/functions/AdViews.h"
 #include "server/functions/CaseRewards.h"
 #include "server/functions/Raffles.h"
@@ -13,7 +14,6 @@ using namespace std::chrono_literals;
 
 /// How long an ad network may take to confirm a view that the user has just finished.
 constexpr auto kConfirmationWait = 5s;
-constexpr int kDay = 86400;
 constexpr auto kMultiplyOfferLifetime = 24h;
 
 using MultiplyOffer = UserNode::Data::MultiplyOffer;
@@ -134,7 +134,7 @@ json::object MultiplyReward(Call& call) {
 }
 
 int OpeningLimitsEnd(const Call& call, const OpeningStat& stat) {
-    const int dayEnd = (stat.timestamp / kDay + 1) * kDay;
+    const int dayEnd = EndOfDay(stat.timestamp);
     const auto logic = FindCase<CaseLogic>(call.Config(), "Cases", stat.caseID);
     if (!stat.rewardedOpened || !logic) return dayEnd;
     return int(std::clamp<qint64>(qint64(stat.rewardedTimestamp) + logic->rewardedInterval, dayEnd, INT_MAX));
@@ -147,7 +147,7 @@ void JoinOpenings(UserNode::Data& user, const std::vector<OpeningStat>& openings
             user.openingStats.push_back(kept);
             continue;
         }
-        const int keptToday = kept.timestamp / kDay == now / kDay ? kept.amount : 0;
+        const int keptToday = DayOf(kept.timestamp) == DayOf(now) ? kept.amount : 0;
         own->amount = std::max(OpeningsToday(user, kept.caseID, now), keptToday);
         own->timestamp = std::max(own->timestamp, kept.timestamp);
         own->rewardedOpened = own->rewardedOpened || kept.rewardedOpened;

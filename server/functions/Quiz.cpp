@@ -3,12 +3,12 @@
 #include "core/records/Quiz.h"
 #include "server/Backend.h"
 #include "server/base/Crypto.h"
+#include "server/base/Days.h"
 #include "server/functions/Prizes.h"
 
 namespace server {
 namespace {
 
-constexpr int kDay = 86400;
 constexpr int kCards = 4;
 constexpr auto kProgressLifetime = std::chrono::days(2);
 
@@ -65,7 +65,7 @@ json::object GetQuizConfig(Call& call) {
 
 json::object ReportQuiz(Call& call) {
     const int milestone = call.args.Get<int>("progress");
-    const int today = call.tx.Now() / kDay;
+    const int today = DayOf(call.tx.Now());
     const int paid = QuizProgressToday(call.tx, call.caller.uid).value_or(QuizProgress()).milestones;
     if (milestone != paid + 1 || milestone > kQuizMilestones) Refuse("QUIZ_WRONG_STEP_ERROR");
     call.tx.Set(ProgressOf(call.caller.uid), QuizProgress{today, milestone}, kProgressLifetime);
@@ -78,11 +78,11 @@ json::object ReportQuiz(Call& call) {
 
 std::optional<QuizProgress> QuizProgressToday(Transaction& tx, const QString& uid) {
     const auto progress = tx.Find<QuizProgress>(ProgressOf(uid));
-    return progress && progress->day == tx.Now() / kDay ? progress : std::nullopt;
+    return progress && progress->day == DayOf(tx.Now()) ? progress : std::nullopt;
 }
 
 void JoinQuizProgress(Transaction& tx, const QString& uid, const QuizProgress& progress) {
-    if (progress.day != tx.Now() / kDay) return;
+    if (progress.day != DayOf(tx.Now())) return;
     const int own = QuizProgressToday(tx, uid).value_or(QuizProgress()).milestones;
     tx.Set(ProgressOf(uid), QuizProgress{progress.day, std::max(own, progress.milestones)}, kProgressLifetime);
 }

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "server/base/Days.h"
 #include "server/functions/Prizes.h"
 #include "server/functions/Raffles.h"
 #include "server/jobs/JobRound.h"
@@ -9,7 +10,6 @@
 namespace server {
 namespace {
 
-constexpr int kDay = 86400;
 constexpr int kKeptSeconds = 40 * kDay;
 
 struct Period {

@@ -1,5 +1,6 @@
 #include "server/jobs/ReviewGrouping.h"
 
+#include "server/base/Days.h"
 #include "server/functions/ReviewSubmissions.h"
 #include "server/jobs/JobRound.h"
 
@@ -7,7 +8,6 @@ namespace server {
 
 namespace {
 
-constexpr int kDay = 86400;
 constexpr char kGroupedCount[] = "Private/ReviewCenter/grouped";
 /// When the last grouping was, since a removal stamps the reviews anew too.
 constexpr char kGroupedAt[] = "Private/ReviewCenter/groupedAt";

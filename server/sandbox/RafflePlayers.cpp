@@ -1,5 +1,6 @@
 #include "server/sandbox/RafflePlayers.h"
 
+#include "server/base/Days.h"
 #include "server/functions/Raffles.h"
 #include "server/jobs/JobRound.h"
 #include "server/jobs/RaffleDraws.h"
@@ -7,7 +8,6 @@
 namespace server {
 namespace {
 
-constexpr int kDay = 86400;
 constexpr int kPastDays = 7;
 constexpr int kMostTickets = 6;
 
