@@ -137,6 +137,13 @@ std::pair<KeptLimits, int> KeptLimitsOf(Call& call) {
     return {limits, end};
 }
 
+/// Where the account has a vote of its own on a review, that is the one it can change.
+void JoinVotes(UserNode::Data& user, const OrderedMap<int>& votes) {
+    for (const auto& [review, vote] : votes) {
+        if (!user.reviewVotes.contains(review)) user.reviewVotes[review] = vote;
+    }
+}
+
 /// Joins what was kept to what the account has, so that of any two the stricter counts. What has no time of its own
 /// takes that of the take-over.
 void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
@@ -165,9 +172,7 @@ void TakeOver(Transaction& tx, const QString& uid, const Kept& kept) {
         int& last = user.purchases[key];
         last = std::max(last, time);
     }
-    for (const auto& [review, vote] : kept.reviewVotes) {
-        if (!user.reviewVotes.contains(review)) user.reviewVotes[review] = vote;
-    }
+    JoinVotes(user, kept.reviewVotes);
     // Invites and the codes for new users count an account's age: a person who comes back is not new.
     if (kept.since > 0) BackdateAccount(tx, uid, kept.since);
 }
@@ -176,11 +181,7 @@ void TakeOverVotes(Transaction& tx, const QString& uid, const QString& key) {
     const auto votes = tx.Find<OrderedMap<int>>(KeptVotesPath(key));
     if (!votes) return;
     tx.Remove(KeptVotesPath(key));
-    // Where the account has a vote of its own on the review, that is the one it can change.
-    UserNode::Data& user = tx.User(uid);
-    for (const auto& [review, vote] : *votes) {
-        if (!user.reviewVotes.contains(review)) user.reviewVotes[review] = vote;
-    }
+    JoinVotes(tx.User(uid), *votes);
 }
 
 void TakeOverLimits(Transaction& tx, const QString& uid, const KeptLimits& limits) {
