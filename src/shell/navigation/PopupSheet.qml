@@ -18,7 +18,7 @@ Item {
     property alias spacing: column.spacing
 
     // Room above the sheet, which grows while a toast is up so that the title and the close button stay in sight.
-    readonly property real topGap: Math.max(90, ToastArea.bottom + Theme.tinyGap)
+    readonly property real topGap: ToastArea.below(90)
 
     enabled: popup.interactable
 

@@ -38,7 +38,7 @@ Item {
         id: card
 
         // Below a toast, so that the close button stays in sight; in the middle where that leaves room.
-        readonly property real topGap: Math.max(Theme.largeGap, ToastArea.bottom + Theme.tinyGap)
+        readonly property real topGap: ToastArea.below(Theme.largeGap)
 
         anchors.horizontalCenter: parent.horizontalCenter
         y: Math.max(topGap, (root.height - height) / 2)
